@@ -1,0 +1,11 @@
+// GLUT has one idle callback slot. Every install or removal goes through
+// installIdleStep, so the program and its tests can tell what runs.
+#pragma once
+
+using IdleStep = void (*)();
+
+// Installs step as the idle callback (nullptr removes it).
+void installIdleStep(IdleStep step);
+
+// The step installed last, or nullptr.
+IdleStep installedIdleStep();

@@ -1,0 +1,80 @@
+// The one process-wide record of mekaview: settings, render resources,
+// the pose of every joint and the counters of the running animation.
+#pragma once
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+struct HandPose {
+    float finger[8];  // finger[2k] base joint, finger[2k+1] second joint of finger k
+    float gunAngle;   // swing of the forearm gun about x
+};
+
+struct LegPose {
+    float hip;    // about legAxis
+    float knee;   // about x
+    float ankle;  // about legAxis, in the turned shin frame
+};
+
+struct RobotState {
+    // Settings, changed only by the menus.
+    int solidMode;
+    GLenum shadeModel;
+    int texturing;
+
+    // Render resources, created once at start-up.
+    GLUquadric* quadric;
+    GLuint textureIds[2];
+
+    // Body placement.
+    float bodyYaw;
+    float yawAxisX;
+    float bodyPitch;
+    float bodyZ;
+    float bodyLift;
+
+    // Head and torso.
+    float headYaw;
+    float packPitch;
+    float thrusterZ;
+    float wingRoot[2];
+    float wingTip[2];
+
+    // Arms.
+    float armAxis[2][3];
+    float shoulder[2];
+    float elbow[2];
+    HandPose hand[2];
+    float gunColor[3];
+    float muzzleZ;
+
+    // Legs.
+    float legAxis[2][3];
+    LegPose leg[2];
+    float liftHip[2];
+    float liftKnee[2];
+    float hipBoxZ;
+
+    // Animation bookkeeping.
+    int phase;
+    int phaseFrames;
+    int transformed;
+    int morphReverse;
+    int kickValue;
+    int flightValue;
+    int flashLit;
+    int firing;
+    int fingerCycle[2];
+};
+
+// Zero-filled at start except solidMode 1, shadeModel GL_SMOOTH, texturing 1.
+extern RobotState robot;
+
+// The rest pose; also switches GL light 1 off.
+void resetPose();
+
+// The first pose of the walk cycle.
+void presetWalkPose();
+
+// How far the body sinks for the given hip and knee angles (zero or negative).
+double legLift(double hip0, double knee0, double hip1, double knee1);

@@ -1,0 +1,91 @@
+#include "gl_window.h"
+
+#include <GL/freeglut.h>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/startup.h"
+#include "render/display.h"
+#include "state/robot_state.h"
+
+void openTestWindow()
+{
+    static bool open = false;
+    if (open)
+        return;
+    open = true;
+
+    if (!std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "test: no DISPLAY; run under tools/with-xvfb.sh\n");
+        std::exit(2);
+    }
+    static char name[] = "mekaview-test";
+    static char* argv[] = {name, nullptr};
+    int argc = 1;
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH);
+    glutInitWindowSize(1200, 600);
+    glutInitWindowPosition(0, 0);
+    glutCreateWindow(argv[0]);
+    glutDisplayFunc(display);
+    // Return from glutMainLoopEvent instead of exiting when a test closes it.
+    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
+
+    initRendering();
+    resetPose();
+    pumpEvents(10);
+}
+
+void pumpEvents(int rounds)
+{
+    for (int i = 0; i < rounds; i++)
+        glutMainLoopEvent();
+}
+
+Frame readFrontBuffer()
+{
+    glFinish();
+    Frame f;
+    f.width = 1200;
+    f.height = 600;
+    f.rgb.resize((std::size_t)f.width * f.height * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_FRONT);
+    glReadPixels(0, 0, f.width, f.height, GL_RGB, GL_UNSIGNED_BYTE, f.rgb.data());
+    return f;
+}
+
+Frame drawFrame()
+{
+    display();
+    return readFrontBuffer();
+}
+
+static bool near(int a, int b, int tolerance)
+{
+    return std::abs(a - b) <= tolerance;
+}
+
+bool Frame::isColor(int x, int y, int r, int g, int b, int tolerance) const
+{
+    const std::uint8_t* p = at(x, y);
+    return near(p[0], r, tolerance) && near(p[1], g, tolerance) && near(p[2], b, tolerance);
+}
+
+int Frame::countNot(int x0, int y0, int x1, int y1, int r, int g, int b, int tolerance) const
+{
+    return count(x0, y0, x1, y1, [&](int pr, int pg, int pb) {
+        return !(near(pr, r, tolerance) && near(pg, g, tolerance) && near(pb, b, tolerance));
+    });
+}
+
+void saveFrame(const Frame& frame, const char* path)
+{
+    FILE* out = std::fopen(path, "wb");
+    if (!out)
+        return;
+    std::fprintf(out, "P6\n%d %d\n255\n", frame.width, frame.height);
+    for (int y = frame.height - 1; y >= 0; y--)
+        std::fwrite(frame.at(0, y), 3, frame.width, out);
+    std::fclose(out);
+}

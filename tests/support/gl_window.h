@@ -1,0 +1,50 @@
+// The real mekaview window for tests: freeglut on the Xvfb server that
+// tools/with-xvfb.sh starts, with the GL state of start-up.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// Opens the 1200 x 600 window once, runs initRendering and resetPose.
+// Exits the process with a message if no display is available.
+void openTestWindow();
+
+// An RGB frame read back from the window's front buffer.
+struct Frame {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;  // bottom row first, as glReadPixels gives it
+
+    const std::uint8_t* at(int x, int y) const { return &rgb[((std::size_t)y * width + x) * 3]; }
+    bool isColor(int x, int y, int r, int g, int b, int tolerance = 2) const;
+    // Pixels in [x0, x1) x [y0, y1) that differ from the given colour.
+    int countNot(int x0, int y0, int x1, int y1, int r, int g, int b, int tolerance = 2) const;
+    // Pixels in the rectangle matching pred(r, g, b).
+    template <class Pred>
+    int count(int x0, int y0, int x1, int y1, Pred pred) const
+    {
+        int n = 0;
+        for (int y = y0; y < y1; y++)
+            for (int x = x0; x < x1; x++) {
+                const std::uint8_t* p = at(x, y);
+                if (pred(p[0], p[1], p[2]))
+                    n++;
+            }
+        return n;
+    }
+};
+
+// Calls mekaview's display() and reads the frame it swapped to the front.
+Frame drawFrame();
+
+// Reads what the front buffer holds now.
+Frame readFrontBuffer();
+
+// Lets freeglut handle pending window-system events without blocking.
+void pumpEvents(int rounds = 3);
+
+// The clear colour as stored in 8-bit channels.
+constexpr int kClearR = 148, kClearG = 181, kClearB = 232;
+
+// Writes a frame as a binary PPM, for looking at a failure.
+void saveFrame(const Frame& frame, const char* path);

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs a command on a private Xvfb server of its own, so that tests run in
+# parallel never share a screen, a pointer or a keyboard focus.
+set -u
+
+if ! command -v Xvfb >/dev/null; then
+  echo "with-xvfb: Xvfb not found; run tools/install-deps.sh (package xvfb)" >&2
+  exit 127
+fi
+
+dir=$(mktemp -d "${TMPDIR:-/tmp}/with-xvfb.XXXXXX")
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset \
+  3>"$dir/display" 2>"$dir/xvfb.log" </dev/null &
+xvfb=$!
+cleanup() { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$dir"; }
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+for _ in $(seq 200); do
+  [ -s "$dir/display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.05
+done
+num=$(head -n 1 "$dir/display" 2>/dev/null)
+if [ -z "$num" ]; then
+  echo "with-xvfb: Xvfb did not start:" >&2
+  cat "$dir/xvfb.log" >&2
+  exit 1
+fi
+
+export DISPLAY=":$num"
+export LIBGL_ALWAYS_SOFTWARE=1
+export NO_AT_BRIDGE=1
+"$@"
