@@ -17,10 +17,10 @@ build: deps
 	@cmake --build $(BUILD) -j$(JOBS)
 
 run: build
-	cd $(BUILD) && ./mekaview
+	cd $(BUILD)/bin && ./mekaview
 
 run-armview: build
-	cd $(BUILD) && ./armview
+	cd $(BUILD)/bin && ./armview
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)

@@ -1,6 +1,9 @@
 #include "gl_window.h"
 
 #include <GL/freeglut.h>
+#include <GL/glx.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <cstdio>
 #include <cstdlib>
 
@@ -42,16 +45,41 @@ void pumpEvents(int rounds)
         glutMainLoopEvent();
 }
 
+// Reads the window as the X server shows it. Mesa's software renderer
+// cannot read its front buffer back through GL, and what is on the screen
+// is what the user sees anyway.
 Frame readFrontBuffer()
 {
     glFinish();
+    Display* dpy = glXGetCurrentDisplay();
+    GLXDrawable win = glXGetCurrentDrawable();
+    XSync(dpy, False);
     Frame f;
-    f.width = 1200;
-    f.height = 600;
+    f.width = glutGet(GLUT_WINDOW_WIDTH);
+    f.height = glutGet(GLUT_WINDOW_HEIGHT);
     f.rgb.resize((std::size_t)f.width * f.height * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_FRONT);
-    glReadPixels(0, 0, f.width, f.height, GL_RGB, GL_UNSIGNED_BYTE, f.rgb.data());
+    XImage* image = XGetImage(dpy, win, 0, 0, f.width, f.height, AllPlanes, ZPixmap);
+    if (!image) {
+        std::fprintf(stderr, "test: XGetImage failed\n");
+        std::exit(2);
+    }
+    auto channel = [](unsigned long pixel, unsigned long mask) {
+        int shift = 0;
+        while (mask && !(mask & 1)) {
+            mask >>= 1;
+            shift++;
+        }
+        return (std::uint8_t)(((pixel >> shift) & mask) * 255 / (mask ? mask : 1));
+    };
+    for (int y = 0; y < f.height; y++)
+        for (int x = 0; x < f.width; x++) {
+            unsigned long pixel = XGetPixel(image, x, f.height - 1 - y);
+            std::uint8_t* p = &f.rgb[((std::size_t)y * f.width + x) * 3];
+            p[0] = channel(pixel, image->red_mask);
+            p[1] = channel(pixel, image->green_mask);
+            p[2] = channel(pixel, image->blue_mask);
+        }
+    XDestroyImage(image);
     return f;
 }
 

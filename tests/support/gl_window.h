@@ -34,10 +34,10 @@ struct Frame {
     }
 };
 
-// Calls mekaview's display() and reads the frame it swapped to the front.
+// Calls mekaview's display() and reads the frame it swapped to the screen.
 Frame drawFrame();
 
-// Reads what the front buffer holds now.
+// Reads what the window shows now.
 Frame readFrontBuffer();
 
 // Lets freeglut handle pending window-system events without blocking.

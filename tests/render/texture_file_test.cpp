@@ -1,0 +1,151 @@
+// Reading the texture files: every kind of bad file still leaves a valid
+// full-size image, and missing or short files are reported.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "app/textures.h"
+
+namespace {
+
+std::string scratch(const char* name)
+{
+    char cwd[4096];
+    return std::string(getcwd(cwd, sizeof cwd)) + "/" + name;
+}
+
+void writeBytes(const std::string& path, std::size_t n)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    for (std::size_t i = 0; i < n; i++)
+        std::fputc((int)(i * 7 + 1) & 0xff, f);
+    std::fclose(f);
+}
+
+unsigned char pattern(std::size_t i)
+{
+    return (unsigned char)((i * 7 + 1) & 0xff);
+}
+
+TEST(TextureFile, CasesLeaveAFullImage)
+{
+    const std::size_t full = imageBytes(footImage);
+    ASSERT_EQ(full, 98304u);
+
+    enum Kind { Bytes, Missing, Directory };
+    const struct {
+        const char* name;
+        Kind kind;
+        std::size_t size;      // bytes in the file
+        std::size_t readBack;  // bytes that should land in the image
+        bool reported;
+    } cases[] = {
+        {"exact size", Bytes, full, full, false},
+        {"one byte short", Bytes, full - 1, full - 1, true},
+        {"empty", Bytes, 0, 0, true},
+        {"missing", Missing, 0, 0, true},
+        {"longer", Bytes, full + 1000, full, false},
+        {"a directory", Directory, 0, 0, true},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = scratch("foot-case.raw");
+        unlink(path.c_str());
+        rmdir(path.c_str());
+        if (c.kind == Bytes) {
+            writeBytes(path, c.size);
+        } else if (c.kind == Directory) {
+            ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+        }
+
+        std::memset(footImage.pixels, 0xee, full);  // stale bytes must go
+        testing::internal::CaptureStderr();
+        std::size_t got = loadTextureImage(footImage, path.c_str());
+        std::string err = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(got, c.readBack);
+        std::size_t wrong = 0;
+        for (std::size_t i = 0; i < full; i++)
+            wrong += footImage.pixels[i] != (i < c.readBack ? pattern(i) : 0u);
+        EXPECT_EQ(wrong, 0u);
+
+        if (c.reported) {
+            // One line naming the file, the bytes read and the bytes expected.
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            EXPECT_NE(err.find(path), std::string::npos) << err;
+            EXPECT_NE(err.find("read " + std::to_string(c.readBack) + " of 98304 bytes"), std::string::npos) << err;
+        } else {
+            EXPECT_EQ(err, "");
+        }
+        rmdir(path.c_str());
+        unlink(path.c_str());
+    }
+}
+
+TEST(TextureFile, OneByteShortLeavesTheLastBlueByteZero)
+{
+    std::string path = scratch("foot-short.raw");
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::vector<unsigned char> white(imageBytes(footImage) - 1, 255);
+    std::fwrite(white.data(), 1, white.size(), f);
+    std::fclose(f);
+
+    testing::internal::CaptureStderr();
+    loadTextureImage(footImage, path.c_str());
+    testing::internal::GetCapturedStderr();
+    const unsigned char* last = footImage.pixels + imageBytes(footImage) - 3;
+    EXPECT_EQ(last[0], 255);
+    EXPECT_EQ(last[1], 255);
+    EXPECT_EQ(last[2], 0);
+    unlink(path.c_str());
+}
+
+TEST(TextureFile, AFifoIsNotWaitedOn)
+{
+    // Opening a FIFO with no writer would block for ever.
+    std::string path = scratch("foot-fifo.raw");
+    unlink(path.c_str());
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(loadTextureImage(footImage, path.c_str()), 0u);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+    unlink(path.c_str());
+}
+
+TEST(TextureFile, StartUpReadsTheFourNamesFromTheWorkingDirectory)
+{
+    // The test runs in a scratch folder: give it two of the four files.
+    writeBytes("button.raw", imageBytes(buttonImage));
+    writeBytes("gun.raw", 10);
+    unlink("foot.raw");
+    unlink("win.raw");
+
+    testing::internal::CaptureStderr();
+    loadTextureImages();
+    std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(buttonImage.pixels[imageBytes(buttonImage) - 1], pattern(imageBytes(buttonImage) - 1));
+    EXPECT_EQ(gunImage.pixels[9], pattern(9));
+    EXPECT_EQ(gunImage.pixels[10], 0);
+    EXPECT_EQ(winImage.pixels[0], 0);
+    // One line each for the short gun.raw and the missing foot.raw and
+    // win.raw, in the order they are read; none for button.raw.
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 3) << err;
+    EXPECT_LT(err.find("foot.raw"), err.find("gun.raw"));
+    EXPECT_LT(err.find("gun.raw"), err.find("win.raw"));
+    EXPECT_EQ(err.find("button.raw"), std::string::npos);
+    unlink("button.raw");
+    unlink("gun.raw");
+}
+
+}  // namespace
