@@ -1,11 +1,14 @@
 # make run   builds and starts mekaview with the project's own textures
-# make test  builds and runs every test (each on a private Xvfb server)
+# make test  builds and runs every test: the default build, the build
+#            without GTK and the build under AddressSanitizer and
+#            UndefinedBehaviorSanitizer (each test on a private Xvfb server)
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run run-armview test clean
+.PHONY: all deps build run run-armview test test-plain test-nogtk test-sanitize \
+        screenshots clean
 
 all: build
 
@@ -22,8 +25,24 @@ run: build
 run-armview: build
 	cd $(BUILD)/bin && ./armview
 
-test: build
-	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+test: test-plain test-nogtk test-sanitize
+
+test-plain: build
+	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+# freeglut's own menus and message boxes on stderr instead of GTK.
+test-nogtk: deps
+	@cmake -S . -B $(BUILD)-nogtk $(CMAKE_FLAGS) -DMEKAVIEW_WITH_GTK=OFF -DMEKAVIEW_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD)-nogtk -j$(JOBS)
+	ctest --test-dir $(BUILD)-nogtk --output-on-failure -j$(JOBS) -L nogtk
+
+test-sanitize: deps
+	@cmake -S . -B $(BUILD)-sanitize $(CMAKE_FLAGS) -DMEKAVIEW_SANITIZE=ON -DMEKAVIEW_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD)-sanitize -j$(JOBS)
+	ctest --test-dir $(BUILD)-sanitize --output-on-failure -j$(JOBS) -LE nosanitize
+
+screenshots: build
+	cd $(BUILD)/bin && ../../tools/screenshot.sh ../../docs/robot.png mekaview ./mekaview
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-nogtk $(BUILD)-sanitize
