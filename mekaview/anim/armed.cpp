@@ -1,0 +1,119 @@
+// The armed mode: 80 frames into a firing stance, then firing without end.
+#include <GL/gl.h>
+
+#include "animations.h"
+#include "phase_step.h"
+#include "state/redisplay.h"
+#include "state/robot_state.h"
+
+namespace {
+
+constexpr int kStancePhases = 4;
+constexpr int kStanceFrames = 20;
+constexpr int kAim = 5;   // arms swing down, guns red; ends with the shot
+constexpr int kBack = 6;  // arms swing back, guns grey
+constexpr int kShotFrames = 2;
+
+// Totals of one stance phase; the lift copies follow the legs and both
+// elbows move alike.
+struct StancePhase {
+    float hip0, knee0, hip1, knee1, elbow;
+};
+
+const StancePhase stancePhases[kStancePhases] = {
+    {-15, 15, -10, 15, -15},
+    {-20, 20, -10, 10, -20},
+    {-25, 25, -10, 10, -25},
+    {-10, 10, -10, 10, -10},
+};
+
+void stance(int phase)
+{
+    const StancePhase& p = stancePhases[phase - 1];
+    float hip0 = p.hip0 / kStanceFrames;
+    float knee0 = p.knee0 / kStanceFrames;
+    float hip1 = p.hip1 / kStanceFrames;
+    float knee1 = p.knee1 / kStanceFrames;
+    float elbow = p.elbow / kStanceFrames;
+
+    robot.leg[1].hip += hip1;
+    robot.leg[0].hip += hip0;
+    robot.leg[1].knee += knee1;
+    robot.leg[0].knee += knee0;
+    robot.elbow[1] += elbow;
+    robot.elbow[0] += elbow;
+    robot.liftHip[0] += hip0;
+    robot.liftKnee[0] += knee0;
+    robot.liftHip[1] += hip1;
+    robot.liftKnee[1] += knee1;
+    updateBodyLift();
+
+    countDownPhase();
+    if (robot.phaseFrames == 0) {
+        // Phase 4 hands its 20 frames to the first aim.
+        robot.phase = phase + 1;
+        robot.phaseFrames = kStanceFrames;
+    }
+}
+
+void swingArms(float amount)
+{
+    robot.shoulder[1] += amount;
+    robot.shoulder[0] += amount;
+    robot.elbow[1] += amount;
+    robot.elbow[0] += amount;
+}
+
+void aim()
+{
+    swingArms(-1);
+    countDownPhase();
+    robot.gunColor[0] = 0.96f;
+    robot.gunColor[1] = 0.1f;
+    robot.gunColor[2] = 0.1f;
+    if (robot.phaseFrames == 0) {
+        // The shot: muzzle flash out and the red spot light on.
+        robot.muzzleZ = 5;
+        glEnable(GL_LIGHT1);
+        robot.phase = kBack;
+        robot.phaseFrames = kShotFrames;
+    }
+}
+
+void swingBack()
+{
+    swingArms(1);
+    countDownPhase();
+    glDisable(GL_LIGHT1);
+    robot.gunColor[0] = 0.5f;
+    robot.gunColor[1] = 0.5f;
+    robot.gunColor[2] = 0.5f;
+    robot.muzzleZ = 27;
+    if (robot.phaseFrames == 0) {
+        robot.phase = kAim;
+        robot.phaseFrames = kShotFrames;
+    }
+}
+
+}  // namespace
+
+void armedStep()
+{
+    // Leg 1 stands turned out, whatever the phase.
+    robot.legAxis[1][0] = 1;
+    robot.legAxis[1][1] = 0;
+    robot.legAxis[1][2] = 1;
+
+    int phase = robot.phase;
+    if (phase >= 1 && phase <= kStancePhases)
+        stance(phase);
+    else if (phase == kAim)
+        aim();
+    else if (phase == kBack)
+        swingBack();
+
+    // The hands arm alongside, and stay armed once there.
+    stepHandArming(0, 0);
+    stepHandArming(1, 0);
+    requestRedisplay();
+}

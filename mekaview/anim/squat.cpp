@@ -1,0 +1,71 @@
+// The squat dance: three phases bending down, three straightening up.
+#include "animations.h"
+#include "phase_step.h"
+#include "state/redisplay.h"
+#include "state/robot_state.h"
+
+namespace {
+
+constexpr int kPhases = 6;
+constexpr int kFrames = 20;
+
+// Totals of one bending phase; the straightening phases undo them.
+constexpr float kHipTotal = -15;
+constexpr float kKneeTotal = 25;
+constexpr float kShoulderTotal = 25;
+
+}  // namespace
+
+void squatStep()
+{
+    int phase = robot.phase;
+    if (phase >= 1 && phase <= kPhases) {
+        bool bending = phase <= 3;
+        float sign = bending ? 1.0f : -1.0f;
+        float hip = sign * kHipTotal / kFrames;
+        float knee = sign * kKneeTotal / kFrames;
+        // Hip, knee and ankle add up to 0, so the foot keeps its angle.
+        float ankle = sign * -(kKneeTotal + kHipTotal) / kFrames;
+        float shoulder = sign * kShoulderTotal / kFrames;
+
+        if (phase == 1) {
+            // Arms swing about slightly tilted axes, elbows bent.
+            robot.armAxis[1][0] = 1;
+            robot.armAxis[1][1] = 0;
+            robot.armAxis[1][2] = 0.1f;
+            robot.armAxis[0][0] = 1;
+            robot.armAxis[0][1] = 0;
+            robot.armAxis[0][2] = -0.1f;
+        }
+        robot.leg[1].hip += hip;
+        robot.leg[0].hip += hip;
+        robot.leg[1].knee += knee;
+        robot.leg[0].knee += knee;
+        robot.leg[1].ankle += ankle;
+        robot.leg[0].ankle += ankle;
+        robot.shoulder[0] += shoulder;
+        robot.shoulder[1] += shoulder;
+        if (phase == 1) {
+            robot.elbow[1] = -120;
+            robot.elbow[0] = -120;
+        }
+        robot.liftHip[0] += hip;
+        robot.liftKnee[0] += knee;
+        robot.liftHip[1] += hip;
+        robot.liftKnee[1] += knee;
+        updateBodyLift();
+
+        // A double step added to the float offset, rounded on each store.
+        if (bending)
+            robot.hipBoxZ = robot.hipBoxZ + 0.2;
+        else
+            robot.hipBoxZ = robot.hipBoxZ - 0.2;
+
+        countDownPhase();
+        if (robot.phaseFrames == 0) {
+            robot.phase = phase % kPhases + 1;
+            robot.phaseFrames = kFrames;
+        }
+    }
+    requestRedisplay();
+}

@@ -1,0 +1,58 @@
+// The walk in place: ten phases of 20 frames, repeated without end.
+#include "animations.h"
+#include "phase_step.h"
+#include "state/redisplay.h"
+#include "state/robot_state.h"
+
+namespace {
+
+constexpr int kPhases = 10;
+constexpr int kFrames = 20;
+
+// Totals over one phase. The hip of each leg swings with the shoulder of
+// the other side; phases 6 to 10 are 1 to 5 with the sides exchanged.
+struct WalkPhase {
+    float hip0;   // leg[0].hip, shoulder[1], liftHip[0]
+    float hip1;   // leg[1].hip, shoulder[0], liftHip[1]
+    float knee0;  // leg[0].knee, liftKnee[0]
+    float knee1;  // leg[1].knee, liftKnee[1]
+};
+
+const WalkPhase walkPhases[kPhases] = {
+    {-10, 10, 5, 2},   {-22, 15, 20, 3},   {-15, 10, 5, 3},  {-8, 15, -20, -5},
+    {-5, 10, -10, -3}, {10, -10, 2, 5},    {15, -22, 3, 20}, {10, -15, 3, 5},
+    {15, -8, -5, -20}, {10, -5, -3, -10},
+};
+
+}  // namespace
+
+void walkStep()
+{
+    if (robot.phase >= 1 && robot.phase <= kPhases) {
+        const WalkPhase& p = walkPhases[robot.phase - 1];
+        // Per-frame amounts in single precision, so 1.1 is the float 1.1.
+        float hip0 = p.hip0 / kFrames;
+        float hip1 = p.hip1 / kFrames;
+        float knee0 = p.knee0 / kFrames;
+        float knee1 = p.knee1 / kFrames;
+
+        robot.leg[1].hip += hip1;
+        robot.leg[0].hip += hip0;
+        robot.leg[1].knee += knee1;
+        robot.leg[0].knee += knee0;
+        robot.shoulder[0] += hip1;
+        robot.shoulder[1] += hip0;
+        robot.liftHip[0] += hip0;
+        robot.liftKnee[0] += knee0;
+        robot.liftHip[1] += hip1;
+        robot.liftKnee[1] += knee1;
+        updateBodyLift();
+
+        countDownPhase();
+        if (robot.phaseFrames == 0) {
+            robot.phase = robot.phase % kPhases + 1;
+            robot.phaseFrames = kFrames;
+        }
+    }
+    requestRedisplay();
+}

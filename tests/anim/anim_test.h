@@ -1,0 +1,78 @@
+// Helpers for driving the animations frame by frame, as GLUT's idle
+// mechanism would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "anim/animations.h"
+#include "anim/idle_slot.h"
+#include "state/redisplay.h"
+#include "state/robot_state.h"
+
+// The stored bits of a float, for comparisons where -0 and 0 differ.
+inline std::uint32_t bits(float v)
+{
+    std::uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+// v printed with as many decimals as `text` has, to compare with it.
+inline std::string printedLike(float v, const std::string& text)
+{
+    std::size_t dot = text.find('.');
+    int decimals = dot == std::string::npos ? 0 : (int)(text.size() - dot - 1);
+    char out[64];
+    std::snprintf(out, sizeof out, "%.*f", decimals, v);
+    return out;
+}
+
+inline void runFrames(IdleStep step, int frames)
+{
+    for (int i = 0; i < frames; i++)
+        step();
+}
+
+// A byte copy of the record, padding included, so memcmp sees any change.
+inline RobotState snapshot()
+{
+    RobotState s;
+    std::memcpy(&s, &robot, sizeof s);
+    return s;
+}
+
+inline bool recordIs(const RobotState& want)
+{
+    return std::memcmp(&robot, &want, sizeof want) == 0;
+}
+
+// The body lift the leg animations must store: legLift of the lift angles.
+inline float liftFromAngles()
+{
+    return (float)legLift(robot.liftHip[0], robot.liftKnee[0], robot.liftHip[1], robot.liftKnee[1]);
+}
+
+// Starts a mode the way the modes menu does (the pose first, then the
+// phase counters and the idle callback).
+inline void startMode(IdleStep step, int firstFrames)
+{
+    robot.phase = 1;
+    robot.phaseFrames = firstFrames;
+    installIdleStep(step);
+}
+
+// Each test starts from the rest pose with no idle callback, and leaves
+// none behind, so nothing runs while a later test pumps events.
+struct AnimTest : ::testing::Test {
+    void SetUp() override
+    {
+        installIdleStep(nullptr);
+        resetPose();
+    }
+    void TearDown() override { installIdleStep(nullptr); }
+};
