@@ -2,13 +2,22 @@
 
 #include <GL/freeglut.h>
 
+#include "app/input.h"
+#include "app/menus.h"
+#include "app/settings.h"
 #include "app/startup.h"
 #include "app/textures.h"
+#include "platform/popup_menu.h"
 #include "render/display.h"
 #include "state/robot_state.h"
 
 int main(int argc, char** argv)
 {
+    // A pass word that could never be typed is refused before anything
+    // else, so the one line saying so is all the program prints.
+    if (!loadSettings())
+        return 2;
+
     loadTextureImages();
 
     glutInit(&argc, argv);
@@ -19,8 +28,12 @@ int main(int argc, char** argv)
 
     initRendering();
     resetPose();
+    buildMenus();
 
     glutDisplayFunc(display);
+    glutKeyboardFunc(onKey);
+    menuMouseFunc(onMouse);  // the right button goes to the menu
+    glutSpecialFunc(onSpecialKey);
 
     glutMainLoop();
     return 0;

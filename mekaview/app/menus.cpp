@@ -1,0 +1,202 @@
+#include "menus.h"
+
+#include <GL/gl.h>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "anim/animations.h"
+#include "anim/idle_slot.h"
+#include "app/password.h"
+#include "app/settings.h"
+#include "app/texts.h"
+#include "platform/message_box.h"
+#include "platform/popup_menu.h"
+#include "state/redisplay.h"
+#include "state/robot_state.h"
+
+void showHelpBox(const char* text)
+{
+    showMessageBox(boxTitle, text);
+}
+
+void buildMenus()
+{
+    int mainMenu = menuCreate(onMainMenu);
+    int modeMenu = menuCreate(onModeMenu);
+    int structureMenu = menuCreate(onStructureMenu);
+    int drawingMenu = menuCreate(onDrawingMenu);
+    int lightMenu = menuCreate(onLightMenu);
+    int textureMenu = menuCreate(onTextureMenu);
+
+    menuSetCurrent(mainMenu);
+    menuAddSubMenu(labelModes, modeMenu);
+    menuAddSubMenu(labelStructure, structureMenu);
+    menuAddSubMenu(labelDrawing, drawingMenu);
+    menuAddSubMenu(labelLight, lightMenu);
+    menuAddSubMenu(labelTexture, textureMenu);
+    menuAddEntry(labelAbout, 1);
+    menuAddEntry(labelExit, 2);
+    menuAttachToRightButton();
+
+    struct Submenu {
+        int id;
+        const char* const* labels;
+        int count;
+    };
+    const Submenu submenus[] = {
+        {modeMenu, modeLabels, 7},
+        {structureMenu, structureLabels, 2},
+        {drawingMenu, drawingLabels, 4},
+        {lightMenu, lightLabels, 2},
+        {textureMenu, textureLabels, 6},
+    };
+    for (const Submenu& submenu : submenus) {
+        menuSetCurrent(submenu.id);
+        for (int i = 0; i < submenu.count; i++)
+            menuAddEntry(submenu.labels[i], i + 1);
+    }
+
+    // The boxes' texts, so the font check at GTK start covers them too.
+    for (const char* text : {boxTitle, helpText(), aboutText(), textTurnBackFirst,
+                             textEnterPassWord, textWrongPassWord})
+        noteBoxText(text);
+}
+
+void onMainMenu(int value)
+{
+    switch (value) {
+    case 1:
+        showHelpBox(aboutText());
+        break;
+    case 2:
+        std::exit(1);
+    }
+}
+
+// Entry 3: the console pass word, then the dance.
+static void startSquatDance()
+{
+    showHelpBox(textEnterPassWord);
+    if (askPassWord(STDIN_FILENO, stdout, passWordPrompt, squatPassword())) {
+        resetPose();
+        robot.phaseFrames = 20;
+        robot.phase = 1;
+        installIdleStep(squatStep);
+    } else {
+        showHelpBox(textWrongPassWord);
+    }
+}
+
+void onModeMenu(int value)
+{
+    if (value >= 2 && value <= 6 && robot.transformed == 1) {
+        showHelpBox(textTurnBackFirst);
+        requestRedisplay();
+        return;
+    }
+    switch (value) {
+    case 1:
+        installIdleStep(nullptr);
+        resetPose();
+        robot.transformed = 0;
+        break;
+    case 2:
+        presetWalkPose();
+        robot.phaseFrames = 20;
+        robot.phase = 1;
+        installIdleStep(walkStep);
+        break;
+    case 3:
+        startSquatDance();
+        break;
+    case 4:
+        resetPose();
+        robot.phaseFrames = 10;
+        robot.phase = 1;
+        installIdleStep(kickStep);
+        break;
+    case 5:
+        resetPose();
+        robot.phaseFrames = 20;
+        robot.phase = 1;
+        installIdleStep(armedStep);
+        break;
+    case 6:
+        // Every flight starts with its set-up (elbows, ankles), not only
+        // the first one of the run of the program.
+        resetPose();
+        robot.flightValue = 0;
+        robot.phaseFrames = 20;
+        robot.phase = 1;
+        installIdleStep(flightStep);
+        break;
+    case 7:
+        if (robot.transformed == 0)
+            resetPose();
+        robot.phaseFrames = 20;
+        robot.phase = 1;
+        robot.yawAxisX = 1;
+        installIdleStep(transformStep);
+        robot.transformed = robot.transformed == 0 ? 1 : 0;
+        break;
+    }
+    requestRedisplay();
+}
+
+void onStructureMenu(int value)
+{
+    switch (value) {
+    case 1:
+        robot.solidMode = 1;
+        break;
+    case 2:
+        robot.solidMode = 0;
+        break;
+    }
+    requestRedisplay();
+}
+
+void onDrawingMenu(int value)
+{
+    switch (value) {
+    case 1:
+        robot.shadeModel = GL_SMOOTH;
+        break;
+    case 2:
+        robot.shadeModel = GL_FLAT;
+        break;
+    case 3:
+        glEnable(GL_DEPTH_TEST);
+        break;
+    case 4:
+        glDisable(GL_DEPTH_TEST);
+        break;
+    }
+    requestRedisplay();
+}
+
+void onLightMenu(int value)
+{
+    switch (value) {
+    case 1:
+        glEnable(GL_LIGHTING);
+        break;
+    case 2:
+        glDisable(GL_LIGHTING);
+        break;
+    }
+    requestRedisplay();
+}
+
+void onTextureMenu(int value)
+{
+    static const GLint modes[4] = {GL_MODULATE, GL_REPLACE, GL_DECAL, GL_BLEND};
+    if (value >= 1 && value <= 4)
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, modes[value - 1]);
+    else if (value == 5)
+        robot.texturing = 0;
+    else if (value == 6)
+        robot.texturing = 1;
+    requestRedisplay();
+}

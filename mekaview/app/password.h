@@ -1,0 +1,29 @@
+// The pass word typed at the console to unlock the squat dance.
+#pragma once
+
+#include <cstdio>
+
+// The word is held in 12 bytes: at most 11 characters and a terminator.
+constexpr int passWordBufferSize = 12;
+
+enum class WordRead {
+    Ok,       // a word of 1 to 11 bytes is in the buffer
+    TooLong,  // the word was longer; it was read to its end and not kept
+    End,      // end of input before any word
+    Error,    // read error
+};
+
+// Reads one word from fd: skips leading white space, then takes bytes up to
+// the next white space (which is consumed) or the end of input. Never writes
+// outside word[0 .. passWordBufferSize - 1]; word is always terminated and
+// holds nothing but a word that fits. *length gets the word's length in
+// bytes (a word may hold NUL bytes).
+WordRead readWord(int fd, char word[passWordBufferSize], int* length);
+
+// Writes prompt to out and flushes it, reads one word from inFd and says
+// whether it equals expected byte for byte. When inFd is a terminal, echo
+// is off while the word is typed, and the terminal settings are restored
+// on every way out, a SIGINT, SIGTERM, SIGHUP or SIGQUIT included (the
+// signal then goes on to its default action). End of input or a read error
+// count as a wrong word. The word is wiped before returning.
+bool askPassWord(int inFd, FILE* out, const char* prompt, const char* expected);

@@ -1,0 +1,45 @@
+#include "settings.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "password.h"
+
+static std::string squat = defaultSquatPassword;
+
+const char* squatPasswordProblem(const char* value)
+{
+    std::size_t length = std::strlen(value);
+    if (length == 0)
+        return "it is empty";
+    if (length > (std::size_t)passWordBufferSize - 1)
+        return "it is longer than 11 characters";
+    if (std::strpbrk(value, " \t\n\v\f\r"))
+        return "it holds white space";
+    return nullptr;
+}
+
+bool loadSettings()
+{
+    const char* value = std::getenv(squatPasswordVariable);
+    if (!value) {
+        squat = defaultSquatPassword;
+        return true;
+    }
+    if (const char* problem = squatPasswordProblem(value)) {
+        std::fprintf(stderr,
+                     "mekaview: %s can never be typed at the prompt: %s (use 1 to 11 characters "
+                     "without white space, or unset it for the default)\n",
+                     squatPasswordVariable, problem);
+        return false;
+    }
+    squat = value;
+    return true;
+}
+
+const char* squatPassword()
+{
+    return squat.c_str();
+}

@@ -1,0 +1,17 @@
+// mekaview's one setting: squatPassword, the pass word of the squat dance,
+// taken from the environment variable MEKAVIEW_SQUAT_PASSWORD.
+#pragma once
+
+constexpr const char* squatPasswordVariable = "MEKAVIEW_SQUAT_PASSWORD";
+constexpr const char* defaultSquatPassword = "vimpo";
+
+// Why value can never be typed at the prompt, or nullptr if it can: it must
+// be 1 to 11 bytes with no white space.
+const char* squatPasswordProblem(const char* value);
+
+// Reads the setting from the environment (the default if unset). Returns
+// false, with one line on stderr, if its value could never match.
+bool loadSettings();
+
+// The pass word in force (the default until loadSettings has run).
+const char* squatPassword();
