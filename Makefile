@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: all deps build run run-armview test test-plain test-nogtk test-sanitize \
-        screenshots clean
+        sanitize-build fuzz screenshots clean
 
 all: build
 
@@ -36,10 +36,21 @@ test-nogtk: deps
 	@cmake --build $(BUILD)-nogtk -j$(JOBS)
 	ctest --test-dir $(BUILD)-nogtk --output-on-failure -j$(JOBS) -L nogtk
 
-test-sanitize: deps
-	@cmake -S . -B $(BUILD)-sanitize $(CMAKE_FLAGS) -DMEKAVIEW_SANITIZE=ON -DMEKAVIEW_BENCH=OFF >/dev/null
+# clang, so that the same build carries the libFuzzer harnesses, which run
+# for FUZZ_SECONDS each inside the suite.
+FUZZ_SECONDS ?= 15
+sanitize-build: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(BUILD)-sanitize $(CMAKE_FLAGS) -DMEKAVIEW_SANITIZE=ON \
+	  -DMEKAVIEW_FUZZ=ON -DFUZZ_SECONDS=$(FUZZ_SECONDS) -DMEKAVIEW_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD)-sanitize -j$(JOBS)
+
+test-sanitize: sanitize-build
 	ctest --test-dir $(BUILD)-sanitize --output-on-failure -j$(JOBS) -LE nosanitize
+
+# Longer fuzzing: FUZZ_SECONDS per harness (default here 300).
+fuzz: FUZZ_SECONDS = 300
+fuzz: sanitize-build
+	ctest --test-dir $(BUILD)-sanitize --output-on-failure -j$(JOBS) -L fuzz
 
 screenshots: build
 	cd $(BUILD)/bin && ../../tools/screenshot.sh ../../docs/robot.png mekaview ./mekaview

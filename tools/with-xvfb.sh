@@ -31,4 +31,14 @@ fi
 export DISPLAY=":$num"
 export LIBGL_ALWAYS_SOFTWARE=1
 export NO_AT_BRIDGE=1
+# Sanitized builds: leaks inside the GL, X and GTK libraries are theirs.
+# Mesa unloads its driver before LeakSanitizer looks, which leaves its
+# leaks without names to suppress; preloading the driver keeps it mapped.
+if [ "${MEKAVIEW_SANITIZED:-}" = 1 ]; then
+  export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp:print_suppressions=0}"
+  for driver in /usr/lib/*/dri/swrast_dri.so; do
+    [ -e "$driver" ] && export LD_PRELOAD="$driver${LD_PRELOAD:+:$LD_PRELOAD}"
+    break
+  done
+fi
 "$@"

@@ -9,13 +9,25 @@
 
 namespace {
 
-// A record with every byte set, so a field a function leaves alone shows.
+// A record with every byte set, so a field a function leaves alone shows;
+// the render resources made at start-up are kept.
 RobotState scribbled()
 {
     RobotState s;
     std::memset(&s, 0x5a, sizeof s);
+    s.quadric = robot.quadric;
+    s.textureIds[0] = robot.textureIds[0];
+    s.textureIds[1] = robot.textureIds[1];
     return s;
 }
+
+// Every test leaves the start-up record behind for the next one.
+class StateTest : public ::testing::Test {
+protected:
+    void SetUp() override { saved = robot; }
+    void TearDown() override { robot = saved; }
+    RobotState saved;
+};
 
 TEST(StartState, IsZeroButTheThreeSettings)
 {
@@ -30,7 +42,7 @@ TEST(StartState, IsZeroButTheThreeSettings)
     EXPECT_EQ(robot.kickValue, 0);
 }
 
-TEST(ResetPose, SetsTheRestColumn)
+TEST_F(StateTest, ResetPoseSetsTheRestColumn)
 {
     robot = scribbled();
     resetPose();
@@ -67,7 +79,7 @@ TEST(ResetPose, SetsTheRestColumn)
     EXPECT_EQ(robot.morphReverse, 0);
 }
 
-TEST(ResetPose, LeavesCountersSettingsAndBodyZAlone)
+TEST_F(StateTest, ResetPoseLeavesCountersSettingsAndBodyZAlone)
 {
     RobotState before = scribbled();
     robot = before;
@@ -88,14 +100,14 @@ TEST(ResetPose, LeavesCountersSettingsAndBodyZAlone)
     EXPECT_EQ(robot.quadric, before.quadric);
 }
 
-TEST(ResetPose, SwitchesLightOneOff)
+TEST_F(StateTest, ResetPoseSwitchesLightOneOff)
 {
     glEnable(GL_LIGHT1);
     resetPose();
     EXPECT_FALSE(glIsEnabled(GL_LIGHT1));
 }
 
-TEST(PresetWalkPose, SetsTheWalkColumnAndLeavesTheRest)
+TEST_F(StateTest, PresetWalkPoseSetsTheWalkColumnAndLeavesTheRest)
 {
     RobotState before = scribbled();
     robot = before;
