@@ -1,0 +1,55 @@
+// Without GTK: the tree goes to freeglut's own menus, and a box is printed
+// on stderr.
+#include <GL/freeglut.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <unistd.h>
+
+#include "app/menus.h"
+#include "app/texts.h"
+#include "app_test.h"
+#include "platform/message_box.h"
+#include "platform/popup_menu.h"
+
+namespace {
+
+TEST(GlutMenus, EachOfTheSixHoldsItsItems)
+{
+    buildMenus();
+    const std::vector<MenuRecord>& menus = menusCreated();
+    ASSERT_EQ(menus.size(), 6u);
+    const int counts[6] = {7, 7, 2, 4, 2, 6};
+    for (int m = 0; m < 6; m++) {
+        ASSERT_NE(menus[m].glutMenu, 0) << "menu " << m + 1;
+        glutSetMenu(menus[m].glutMenu);
+        EXPECT_EQ(glutGetMenu(), menus[m].glutMenu);
+        EXPECT_EQ(glutGet(GLUT_MENU_NUM_ITEMS), counts[m]) << "menu " << m + 1;
+    }
+    // Six distinct freeglut menus.
+    for (int a = 0; a < 6; a++)
+        for (int b = a + 1; b < 6; b++)
+            EXPECT_NE(menus[a].glutMenu, menus[b].glutMenu);
+}
+
+TEST(GlutBoxes, ABoxIsPrintedOnStderr)
+{
+    setMessageBoxHook(nullptr);
+    std::fflush(stderr);
+    FILE* capture = std::tmpfile();
+    ASSERT_NE(capture, nullptr);
+    int saved = dup(STDERR_FILENO);
+    dup2(fileno(capture), STDERR_FILENO);
+    showHelpBox(textWrongPassWord);
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+
+    std::rewind(capture);
+    char buffer[256] = {};
+    std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, capture);
+    std::fclose(capture);
+    EXPECT_EQ(std::string(buffer, n), "[使用說明]\n錯誤密碼\n");
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+# Shared steps of the end-to-end tests: the real mekaview binary on the
+# private Xvfb server of tools/with-xvfb.sh, driven with xdotool.
+# Source it with the binary's path in $1.
+
+set -u
+export LC_ALL=C.UTF-8
+
+APP=${1:?usage: $0 path/to/mekaview}
+work=$(mktemp -d "${TMPDIR:-/tmp}/mekaview-e2e.XXXXXX")
+pid=""
+step="start"
+
+cleanup() {
+  if [ -n "$pid" ] && alive; then
+    kill "$pid" 2>/dev/null
+    sleep 0.2
+    kill -9 "$pid" 2>/dev/null
+  fi
+  [ -n "$pid" ] && wait "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+step() {
+  step="$*"
+  echo "-- $step"
+}
+
+fail() {
+  echo "FAIL in step '$step': $*" >&2
+  if [ -s "$work/err" ]; then
+    echo "---- mekaview stderr:" >&2
+    cat "$work/err" >&2
+  fi
+  exit 1
+}
+
+# wait_for SECONDS COMMAND...: polls COMMAND until it succeeds.
+wait_for() {
+  local limit=$1
+  shift
+  local end=$((SECONDS + limit))
+  until "$@"; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.1
+  done
+}
+
+# A child that has ended stays a zombie until waited for, and kill -0
+# still reaches a zombie: look at its state instead.
+ended() {
+  local state
+  state=$(ps -o stat= -p "$pid" 2>/dev/null)
+  [ -z "$state" ] || [[ $state == Z* ]]
+}
+alive() { ! ended; }
+
+# Starts mekaview in the scratch folder (no textures there); stdin from
+# $STDIN (default /dev/null), stdout and stderr into $work/out and $work/err.
+start_app() {
+  (cd "$work" && exec "$APP" <"${STDIN:-/dev/null}" >"$work/out" 2>"$work/err") &
+  pid=$!
+  wait_for 20 main_window_up || fail "the mekaview window did not appear"
+  main=$(main_window)
+  # Let the first frames be drawn.
+  wait_for 10 frame_drawn || fail "the window shows no robot"
+}
+
+main_window() { windows_titled "$APP" | head -n 1; }
+main_window_up() { [ -n "$(main_window)" ]; }
+
+# A hash of the pixels of the mekaview window as the X server shows it.
+shot() { import -window root -crop 1200x600+0+0 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+
+frame_drawn() {
+  # The clear colour alone would be one colour; the robot adds many.
+  [ "$(import -window root -crop 1200x600+0+0 -format '%k' info: 2>/dev/null)" -gt 10 ] 2>/dev/null
+}
+
+# Visible top-level windows, one id a line.
+visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
+
+# Ids of the visible windows whose title (_NET_WM_NAME or WM_NAME) is $1.
+windows_titled() {
+  local w
+  for w in $(visible_windows); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && echo "$w"
+  done
+}
+box_up() { [ -n "$(windows_titled 使用說明)" ]; }
+box_gone() { [ -z "$(windows_titled 使用說明)" ]; }
+
+# A window that was not visible when $before was taken is now.
+new_window_up() { [ -n "$(comm -13 <(echo "$before") <(visible_windows))" ]; }
+
+menu_closed() { ! new_window_up; }
+shot_is() { [ "$(shot)" = "$1" ]; }
+stdout_is() { [ "$(cat "$work/out")" = "$1" ]; }
+
+# Right click at (x, y); waits until the pop-up menu is on screen.
+open_menu() {
+  before=$(visible_windows)
+  xdotool mousemove "$1" "$2" click 3
+  wait_for 10 new_window_up || fail "no pop-up menu appeared after the right click"
+  sleep 0.3
+}
+
+# Presses OK (Return) on the box; waits until it is gone.
+dismiss_box() {
+  local box
+  box=$(windows_titled 使用說明 | head -n 1)
+  [ -n "$box" ] || fail "no box titled 使用說明 to dismiss"
+  # Without a window manager nothing gives the dialog focus but us.
+  xdotool windowfocus "$box" 2>/dev/null
+  sleep 0.2
+  xdotool key Return
+  wait_for 10 box_gone || fail "the box titled 使用說明 did not go away after Return"
+}
+
+# Two shots a moment apart differ: something is moving.
+frames_change() {
+  local a b
+  a=$(shot)
+  sleep 0.3
+  b=$(shot)
+  [ "$a" != "$b" ]
+}
+
+# The window stays the same for a second.
+frames_still() {
+  local a b
+  a=$(shot)
+  sleep 1
+  b=$(shot)
+  [ "$a" = "$b" ]
+}
+
+# Waits up to $1 seconds for mekaview to end; sets $status.
+wait_exit() {
+  wait_for "$1" ended || return 1
+  wait "$pid"
+  status=$?
+  pid=""
+}
+
+# freeglut's own menu: opened on the right press, chosen on the release
+# over an entry. Chooses entry $1 of the $2 entries of the main menu.
+choose_in_glut_menu() {
+  local entry=$1 entries=$2 menu X Y WIDTH HEIGHT
+  before=$(visible_windows)
+  xdotool mousemove 300 300 mousedown 3
+  wait_for 10 new_window_up || { xdotool mouseup 3; fail "no freeglut menu on the right press"; }
+  sleep 0.3
+  menu=$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)
+  eval "$(xdotool getwindowgeometry --shell "$menu")"
+  xdotool mousemove $((X + 20)) $((Y + HEIGHT * (2 * entry - 1) / (2 * entries)))
+  sleep 0.3
+  xdotool mouseup 3
+}
+
+# The help box as printed on stderr when there is no GTK.
+help_on_stderr() {
+  grep -qxF '[使用說明]' "$work/err" && grep -qxF '按滑鼠右鍵啟動功能方塊' "$work/err" &&
+    grep -qxF '按↑↓←→wsad可移動機械人' "$work/err" && grep -qxF "按'p'鍵可移動左手手指" "$work/err" &&
+    grep -qxF "按'o'鍵可移動右手手指" "$work/err" && grep -qxF "按'f'鍵可開火" "$work/err"
+}
