@@ -135,6 +135,14 @@ frames_still() {
   [ "$a" = "$b" ]
 }
 
+# Nothing on stderr but the notes about the missing texture files (GTK
+# warnings or criticals would show here).
+no_unexpected_stderr() {
+  local other
+  other=$(grep -v '^mekaview: .*\.raw: cannot read' "$work/err")
+  [ -z "$other" ] || fail "unexpected output on stderr: $other"
+}
+
 # Waits up to $1 seconds for mekaview to end; sets $status.
 wait_exit() {
   wait_for "$1" ended || return 1

@@ -21,5 +21,5 @@ wait_for 10 shot_is "$rest" || fail "the window did not come back to the rest po
 xdotool mousemove 300 300 click 1
 wait_for 10 box_up || fail "the second left click showed no box"
 dismiss_box
-grep -v '^mekaview: .*\.raw: cannot read' "$work/err" | grep . && fail "unexpected output on stderr"
+no_unexpected_stderr
 echo "PASS"

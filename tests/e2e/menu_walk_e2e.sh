@@ -8,6 +8,13 @@ start_app
 frames_still || fail "the window changes before any mode was chosen"
 rest=$(shot)
 
+step "Escape closes the menu and chooses nothing"
+open_menu 300 300
+xdotool key Escape
+wait_for 10 menu_closed || fail "the menu did not close on Escape"
+wait_for 10 shot_is "$rest" || fail "the window does not come back to the rest pose"
+frames_still || fail "something moves after Escape"
+
 step "right click opens the menu"
 open_menu 300 300
 
@@ -26,4 +33,5 @@ wait_for 10 frames_change || fail "the window does not change after 走路模式
 [ "$(shot)" != "$rest" ] || fail "the window still shows the rest pose"
 alive || fail "mekaview ended"
 box_up && fail "a box came up"
+no_unexpected_stderr
 echo "PASS"

@@ -42,7 +42,7 @@ run_case() {
     step "[$word] the box 錯誤密碼 comes, and nothing changes"
     wait_for 10 box_up || fail "no box after the wrong word"
     dismiss_box
-    wait_for 10 shot_is "$rest"     || fail "the window does not show the rest pose after the wrong word"
+    wait_for 10 shot_is "$rest" || fail "the window does not show the rest pose after the wrong word"
     frames_still || fail "something moves after the wrong word"
   fi
   grep -q -- "$word" "$work/out" "$work/err" && fail "the word was echoed"
