@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/startup.h"
+#include "app/textures.h"
 #include "render/display.h"
 #include "state/robot_state.h"
 
@@ -24,6 +25,10 @@ void openBenchWindow(int* argc, char** argv)
     // value the caller already set is kept.
     setenv("vblank_mode", "0", 0);
     setenv("__GL_SYNC_TO_VBLANK", "0", 0);
+
+    // As the program starts: the images from the working folder (a missing
+    // one leaves its image black and costs the same to upload).
+    loadTextureImages();
 
     glutInit(argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH);

@@ -1,5 +1,6 @@
 // The real mekaview window for the benchmarks: 1200 x 600, double-buffered
-// RGB with depth, the program's fixed GL state and the rest pose.
+// RGB with depth, the texture images of the working folder, the program's
+// fixed GL state and the rest pose.
 #pragma once
 
 // Opens the window once (exits with status 2 when there is no DISPLAY).
