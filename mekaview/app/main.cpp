@@ -6,6 +6,7 @@
 #include "app/menus.h"
 #include "app/settings.h"
 #include "app/startup.h"
+#include "app/swap_control.h"
 #include "app/textures.h"
 #include "platform/popup_menu.h"
 #include "render/display.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     glutInitWindowSize(1200, 600);
     glutInitWindowPosition(0, 0);
     glutCreateWindow(argv[0]);
+    requestVsync();  // animations at the display's rate, not the CPU's
 
     initRendering();
     resetPose();
