@@ -1,0 +1,800 @@
+// An event storm against the real callbacks: a seeded random sequence of
+// menu choices (listed values and others), keys, special keys, mouse
+// events and idle frames, with the boxes answered by a hook and the pass
+// word prompt answered from a pipe on standard input. After every event
+// the record must be sane and the event must have done what it says;
+// every few thousand events a real frame is drawn.
+//
+// MEKAVIEW_STORM_EVENTS sets the number of events (default 1,000,000) and
+// MEKAVIEW_STORM_SEED the seed; a failure prints both and the last events.
+#include <gtest/gtest.h>
+
+#include <GL/freeglut.h>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <fcntl.h>
+#include <random>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "anim/animations.h"
+#include "anim/idle_slot.h"
+#include "app/input.h"
+#include "app/menus.h"
+#include "app/settings.h"
+#include "app/texts.h"
+#include "gl_window.h"
+#include "platform/message_box.h"
+#include "platform/text_encoding.h"
+#include "render/display.h"
+#include "state/redisplay.h"
+#include "state/robot_state.h"
+
+namespace {
+
+// ---- boxes ----
+
+std::vector<std::string> shownBoxes;  // texts, UTF-8
+std::vector<std::string> badTitles;
+
+void answerBox(const char* title, const char* text)
+{
+    if (std::string(title) != "使用說明")
+        badTitles.push_back(title);
+    shownBoxes.push_back(text);
+}
+
+// ---- the record ----
+
+struct FloatField {
+    const char* name;
+    const float* first;
+    int count;
+};
+
+const std::vector<FloatField>& floatFields()
+{
+    static const std::vector<FloatField> fields = {
+        {"bodyYaw", &robot.bodyYaw, 1},
+        {"yawAxisX", &robot.yawAxisX, 1},
+        {"bodyPitch", &robot.bodyPitch, 1},
+        {"bodyZ", &robot.bodyZ, 1},
+        {"bodyLift", &robot.bodyLift, 1},
+        {"headYaw", &robot.headYaw, 1},
+        {"packPitch", &robot.packPitch, 1},
+        {"thrusterZ", &robot.thrusterZ, 1},
+        {"wingRoot", robot.wingRoot, 2},
+        {"wingTip", robot.wingTip, 2},
+        {"armAxis", &robot.armAxis[0][0], 6},
+        {"shoulder", robot.shoulder, 2},
+        {"elbow", robot.elbow, 2},
+        {"hand[0].finger", robot.hand[0].finger, 8},
+        {"hand[0].gunAngle", &robot.hand[0].gunAngle, 1},
+        {"hand[1].finger", robot.hand[1].finger, 8},
+        {"hand[1].gunAngle", &robot.hand[1].gunAngle, 1},
+        {"gunColor", robot.gunColor, 3},
+        {"muzzleZ", &robot.muzzleZ, 1},
+        {"legAxis", &robot.legAxis[0][0], 6},
+        {"leg[0]", &robot.leg[0].hip, 3},
+        {"leg[1]", &robot.leg[1].hip, 3},
+        {"liftHip", robot.liftHip, 2},
+        {"liftKnee", robot.liftKnee, 2},
+        {"hipBoxZ", &robot.hipBoxZ, 1},
+    };
+    return fields;
+}
+
+RobotState snapshot()
+{
+    RobotState s;
+    std::memcpy(&s, &robot, sizeof s);
+    return s;
+}
+
+bool unchangedSince(const RobotState& before)
+{
+    return std::memcmp(&before, &robot, sizeof before) == 0;
+}
+
+struct StepRange {
+    IdleStep step;
+    const char* name;
+    int firstPhase, lastPhase;  // 0, 0: no phases
+    unsigned long redisplays;   // per frame: the hands of armed and transform ask too
+};
+
+const StepRange knownSteps[] = {
+    {walkStep, "walkStep", 1, 10, 1},       {kickStep, "kickStep", 1, 15, 1},
+    {squatStep, "squatStep", 1, 6, 1},      {armedStep, "armedStep", 1, 6, 3},
+    {flightStep, "flightStep", 1, 4, 1},    {transformStep, "transformStep", 1, 4, 3},
+    {flashStep, "flashStep", 0, 0, 1},
+};
+
+const StepRange* findStep(IdleStep step)
+{
+    for (const StepRange& s : knownSteps)
+        if (s.step == step)
+            return &s;
+    return nullptr;
+}
+
+bool isFlag(int v)
+{
+    return v == 0 || v == 1;
+}
+
+// What must hold after any event; empty if it all does.
+std::string recordProblems()
+{
+    std::ostringstream out;
+    for (const FloatField& f : floatFields())
+        for (int i = 0; i < f.count; i++)
+            if (!std::isfinite(f.first[i]))
+                out << f.name << "[" << i << "] = " << f.first[i] << "; ";
+    IdleStep step = installedIdleStep();
+    if (step) {
+        const StepRange* known = findStep(step);
+        if (!known)
+            out << "an unknown idle step is installed; ";
+        else if (known->firstPhase &&
+                 (robot.phase < known->firstPhase || robot.phase > known->lastPhase))
+            out << known->name << " runs with phase " << robot.phase << "; ";
+        else if (known->firstPhase && (robot.phaseFrames < 1 || robot.phaseFrames > 20))
+            out << known->name << " runs with phaseFrames " << robot.phaseFrames << "; ";
+    }
+    if (!isFlag(robot.solidMode))
+        out << "solidMode " << robot.solidMode << "; ";
+    if (!isFlag(robot.texturing))
+        out << "texturing " << robot.texturing << "; ";
+    if (robot.shadeModel != GL_SMOOTH && robot.shadeModel != GL_FLAT)
+        out << "shadeModel " << robot.shadeModel << "; ";
+    for (int h = 0; h < 2; h++)
+        if (!isFlag(robot.fingerCycle[h]))
+            out << "fingerCycle[" << h << "] " << robot.fingerCycle[h] << "; ";
+    if (!isFlag(robot.transformed))
+        out << "transformed " << robot.transformed << "; ";
+    if (!isFlag(robot.morphReverse))
+        out << "morphReverse " << robot.morphReverse << "; ";
+    if (!isFlag(robot.firing))
+        out << "firing " << robot.firing << "; ";
+    if (!isFlag(robot.flashLit))
+        out << "flashLit " << robot.flashLit << "; ";
+    GLenum error = glGetError();
+    if (error != GL_NO_ERROR)
+        out << "GL error " << error << "; ";
+    return out.str();
+}
+
+// ---- standard input: a pipe the storm keeps filled ----
+
+bool isWhiteSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Standard input is a pipe whose writing end the test holds open. Its
+// reading end does not block: an empty pipe is a read error for the
+// prompt, which counts as a wrong word. `pending` mirrors its contents.
+struct ConsoleFeed {
+    int savedStdin = -1;
+    int writeEnd = -1;
+    int readEnd = -1;
+    int devNull = -1;
+    std::string pending;
+
+    bool open()
+    {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return false;
+        readEnd = fds[0];
+        writeEnd = fds[1];
+        fcntl(readEnd, F_SETFL, fcntl(readEnd, F_GETFL) | O_NONBLOCK);
+        devNull = ::open("/dev/null", O_RDONLY);
+        savedStdin = dup(STDIN_FILENO);
+        return devNull >= 0 && savedStdin >= 0 && dup2(readEnd, STDIN_FILENO) == STDIN_FILENO;
+    }
+
+    void close()
+    {
+        if (savedStdin >= 0) {
+            dup2(savedStdin, STDIN_FILENO);
+            ::close(savedStdin);
+        }
+        for (int fd : {writeEnd, readEnd, devNull})
+            if (fd >= 0)
+                ::close(fd);
+        savedStdin = writeEnd = readEnd = devNull = -1;
+    }
+
+    bool add(const std::string& bytes)
+    {
+        if (write(writeEnd, bytes.data(), bytes.size()) != (ssize_t)bytes.size())
+            return false;
+        pending += bytes;
+        return true;
+    }
+
+    // The prompt reads one word from the pipe: whether it is the pass word.
+    // Mirrors the read on `pending`.
+    bool takeWord(const std::string& passWord)
+    {
+        std::size_t at = 0;
+        while (at < pending.size() && isWhiteSpace(pending[at]))
+            at++;
+        std::size_t end = at;
+        while (end < pending.size() && !isWhiteSpace(pending[end]))
+            end++;
+        if (end == pending.size()) {
+            // No white space after it: the read runs into the empty pipe.
+            pending.clear();
+            return false;
+        }
+        std::string word = pending.substr(at, end - at);
+        pending.erase(0, end + 1);
+        return word == passWord;
+    }
+
+    // Everything still in the pipe.
+    std::string drain()
+    {
+        std::string rest;
+        char buffer[512];
+        ssize_t n;
+        while ((n = read(readEnd, buffer, sizeof buffer)) > 0)
+            rest.append(buffer, n);
+        return rest;
+    }
+};
+
+// ---- the storm ----
+
+struct Storm {
+    std::mt19937_64 rng;
+    ConsoleFeed console;
+    std::string passWord;
+    std::deque<std::string> lastEvents;
+    unsigned long events = 0, frames = 0, prompts = 0, squatsStarted = 0;
+    unsigned long perKind[8] = {};
+    unsigned long kicksEnded = 0, transformsEnded = 0;
+    std::string failure;
+
+    explicit Storm(std::uint64_t seed) : rng(seed), passWord(squatPassword()) {}
+
+    int pick(int n) { return (int)(rng() % (std::uint64_t)n); }
+    bool chance(int percent) { return pick(100) < percent; }
+
+    void note(const std::string& event)
+    {
+        lastEvents.push_back(event);
+        if (lastEvents.size() > 24)
+            lastEvents.pop_front();
+    }
+
+    void fail(const std::string& what)
+    {
+        if (failure.empty())
+            failure = what;
+    }
+
+    // A menu value: one of the listed ones, or one no entry carries.
+    int menuValue(int listed)
+    {
+        static const int unlisted[] = {-1, 0, 8, 99, -100000, 2147483647, -2147483647 - 1, 7, 3};
+        if (chance(85))
+            return 1 + pick(listed);
+        return unlisted[pick(sizeof unlisted / sizeof unlisted[0])];
+    }
+
+    // Words for the prompt: the pass word (alone or after white space),
+    // near misses, long words, binary bytes, a word split across reads.
+    std::string consoleWord()
+    {
+        static const char* const spaces[] = {" ", "\t", "\n", "\r", "\v", "\f", "\r\n", "  \t"};
+        const std::string space = spaces[pick(8)];
+        switch (pick(10)) {
+        case 0:
+        case 1:
+        case 2:
+            return passWord + "\n";
+        case 3:
+            return space + passWord + space;
+        case 4:
+            return "V" + passWord.substr(1) + "\n";
+        case 5:
+            return passWord + passWord.substr(0, 1 + pick(8)) + "\n";
+        case 6:
+            return passWord.substr(0, passWord.size() - 1) + space;
+        case 7:
+            return std::string(12 + pick(3000), 'x') + "\n";
+        case 8: {
+            std::string w;
+            for (int i = 0, n = 1 + pick(20); i < n; i++)
+                w += (char)pick(256);
+            return w + "\n";
+        }
+        default:
+            return passWord;  // no white space yet: runs into the empty pipe
+        }
+    }
+
+    void fillConsole()
+    {
+        if (console.pending.size() > 8192)
+            return;
+        for (int i = 0, n = pick(3); i < n; i++)
+            if (!console.add(consoleWord()))
+                fail("could not write to the standard input pipe");
+    }
+
+    // ---- one event of each kind, checked against what it must do ----
+
+    void modeMenu(int value)
+    {
+        const RobotState before = snapshot();
+        const IdleStep stepBefore = installedIdleStep();
+        const bool vehicle = robot.transformed == 1;
+        const bool refused = value >= 2 && value <= 6 && vehicle;
+        const bool gate = value == 3 && !vehicle;
+        bool accepted = false;
+        bool fromDevNull = false;
+        if (gate) {
+            if (chance(10)) {
+                fromDevNull = true;
+                dup2(console.devNull, STDIN_FILENO);
+            } else {
+                fillConsole();
+                accepted = console.takeWord(passWord);
+            }
+            prompts++;
+        }
+        onModeMenu(value);
+        if (fromDevNull)
+            dup2(console.readEnd, STDIN_FILENO);
+
+        std::vector<std::string> boxes;
+        if (refused)
+            boxes.push_back("請先變回機械人");
+        else if (gate) {
+            boxes.push_back("請輸入密碼");
+            if (!accepted)
+                boxes.push_back("錯誤密碼");
+        }
+        expectBoxes(boxes);
+
+        static const IdleStep started[8] = {nullptr,    nullptr,    walkStep,   squatStep,
+                                            kickStep,   armedStep,  flightStep, transformStep};
+        const bool starts = !refused && value >= 2 && value <= 7 && (value != 3 || accepted);
+        if (value == 1 && !refused) {
+            if (installedIdleStep() != nullptr || robot.transformed != 0)
+                fail("展示模式 left an idle step or the vehicle form");
+        } else if (starts) {
+            if (installedIdleStep() != started[value])
+                fail("mode " + std::to_string(value) + " did not install its step");
+            if (robot.phase != 1 || robot.phaseFrames != (value == 4 ? 10 : 20))
+                fail("mode " + std::to_string(value) + " started with phase " +
+                     std::to_string(robot.phase) + ", " + std::to_string(robot.phaseFrames) +
+                     " frames");
+            if (value == 3)
+                squatsStarted++;
+            if (value == 7 && robot.transformed == before.transformed)
+                fail("變身模式 did not flip transformed");
+        } else {
+            // Refused, a wrong pass word or a value no entry carries.
+            if (!unchangedSince(before) || installedIdleStep() != stepBefore)
+                fail("mode value " + std::to_string(value) + " changed something");
+        }
+    }
+
+    void settingsMenu(int menu, int value)
+    {
+        const RobotState before = snapshot();
+        const IdleStep stepBefore = installedIdleStep();
+        GLint envBefore = 0;
+        glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &envBefore);
+        const bool depthBefore = glIsEnabled(GL_DEPTH_TEST);
+        const bool lightBefore = glIsEnabled(GL_LIGHTING);
+
+        RobotState want = before;
+        GLint envWant = envBefore;
+        bool depthWant = depthBefore, lightWant = lightBefore;
+        static const GLint envModes[4] = {GL_MODULATE, GL_REPLACE, GL_DECAL, GL_BLEND};
+        switch (menu) {
+        case 0:
+            onStructureMenu(value);
+            if (value == 1 || value == 2)
+                want.solidMode = value == 1;
+            break;
+        case 1:
+            onDrawingMenu(value);
+            if (value == 1 || value == 2)
+                want.shadeModel = value == 1 ? GL_SMOOTH : GL_FLAT;
+            if (value == 3 || value == 4)
+                depthWant = value == 3;
+            break;
+        case 2:
+            onLightMenu(value);
+            if (value == 1 || value == 2)
+                lightWant = value == 1;
+            break;
+        default:
+            onTextureMenu(value);
+            if (value >= 1 && value <= 4)
+                envWant = envModes[value - 1];
+            if (value == 5 || value == 6)
+                want.texturing = value == 6;
+            break;
+        }
+        GLint envAfter = 0;
+        glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &envAfter);
+        if (std::memcmp(&want, &robot, sizeof want) != 0 || installedIdleStep() != stepBefore)
+            fail("settings menu " + std::to_string(menu) + " value " + std::to_string(value) +
+                 " changed the record wrongly");
+        if (envAfter != envWant || (bool)glIsEnabled(GL_DEPTH_TEST) != depthWant ||
+            (bool)glIsEnabled(GL_LIGHTING) != lightWant)
+            fail("settings menu " + std::to_string(menu) + " value " + std::to_string(value) +
+                 " left the wrong GL state");
+        expectBoxes({});
+    }
+
+    void mainMenu(int value)
+    {
+        const RobotState before = snapshot();
+        const IdleStep stepBefore = installedIdleStep();
+        onMainMenu(value);
+        if (!unchangedSince(before) || installedIdleStep() != stepBefore)
+            fail("main menu value " + std::to_string(value) + " changed something");
+        if (value == 1)
+            expectBoxes({big5ToUtf8(aboutText())});
+        else
+            expectBoxes({});
+    }
+
+    void key(unsigned char k)
+    {
+        const RobotState before = snapshot();
+        const IdleStep stepBefore = installedIdleStep();
+        onKey(k, pick(1200), pick(600));
+        if (k == 'f') {
+            if (robot.firing == before.firing)
+                fail("'f' did not toggle firing");
+            if (robot.firing == 1 && installedIdleStep() != flashStep)
+                fail("'f' did not install the blink");
+            if (robot.firing == 0 &&
+                (installedIdleStep() != nullptr || robot.muzzleZ != 27 || robot.gunColor[0] != 0.5f))
+                fail("the second 'f' did not stop and restore the gun");
+        } else {
+            if (installedIdleStep() != stepBefore)
+                fail("a key other than 'f' changed the idle step");
+            if (!std::strchr("adwspo", k) || k == 0) {
+                if (!unchangedSince(before))
+                    fail("an unhandled key changed the record");
+            }
+        }
+        expectBoxes({});
+    }
+
+    void specialKey(int k)
+    {
+        const RobotState before = snapshot();
+        const IdleStep stepBefore = installedIdleStep();
+        onSpecialKey(k, pick(1200), pick(600));
+        if (installedIdleStep() != stepBefore)
+            fail("a special key changed the idle step");
+        if ((k < GLUT_KEY_LEFT || k > GLUT_KEY_DOWN) && !unchangedSince(before))
+            fail("an unhandled special key changed the record");
+        expectBoxes({});
+    }
+
+    void mouse(int button, int state)
+    {
+        const RobotState before = snapshot();
+        const IdleStep stepBefore = installedIdleStep();
+        onMouse(button, state, pick(1200), pick(600));
+        if (!unchangedSince(before) || installedIdleStep() != stepBefore)
+            fail("a mouse event changed something");
+        if (button == GLUT_LEFT_BUTTON && state == GLUT_DOWN)
+            expectBoxes({big5ToUtf8(helpText())});
+        else
+            expectBoxes({});
+    }
+
+    // One frame of whatever runs; kick and transform may end themselves.
+    void idleFrame()
+    {
+        IdleStep step = installedIdleStep();
+        if (!step)
+            return;
+        step();
+        IdleStep after = installedIdleStep();
+        bool mayEnd = step == kickStep || step == transformStep;
+        if (after != step && !(mayEnd && after == nullptr))
+            fail("an idle step replaced itself");
+        if (after == nullptr)
+            (step == kickStep ? kicksEnded : transformsEnded)++;
+        expectBoxes({});
+    }
+
+    void expectBoxes(const std::vector<std::string>& want)
+    {
+        if (shownBoxes != want) {
+            std::string got;
+            for (const std::string& b : shownBoxes)
+                got += "[" + b + "]";
+            std::string expected;
+            for (const std::string& b : want)
+                expected += "[" + b + "]";
+            fail("boxes shown " + got + ", want " + expected);
+        }
+        if (!badTitles.empty())
+            fail("a box with the title " + badTitles[0]);
+        shownBoxes.clear();
+        badTitles.clear();
+    }
+
+    // Runs one event (an idle burst counts as one event per frame) and
+    // checks it; returns how many events it was.
+    unsigned long step()
+    {
+        const unsigned long requestsBefore = redisplayRequests();
+        unsigned long wantRequests = 1;
+        unsigned long count = 1;
+        std::ostringstream event;
+        int kind = pick(100);
+        if (kind < 30) {
+            // A burst of frames: mostly short, now and then long enough for
+            // the kick and the transformation to run to their end.
+            int r = pick(100);
+            int n = r < 80 ? 1 + pick(10) : r < 97 ? 10 + pick(90) : 100 + pick(500);
+            count = n;
+            wantRequests = 0;
+            for (int i = 0; i < n && failure.empty(); i++) {
+                const StepRange* running = findStep(installedIdleStep());
+                idleFrame();
+                if (running)
+                    wantRequests += running->redisplays;
+                checkRecord(event, i);
+            }
+            event << "idle x" << n;
+            perKind[0] += n;
+        } else if (kind < 58) {
+            unsigned char k = chance(50) ? "adwspof"[pick(7)] : (unsigned char)pick(256);
+            key(k);
+            event << "key " << (int)k;
+            perKind[1]++;
+        } else if (kind < 70) {
+            static const int codes[] = {GLUT_KEY_LEFT, GLUT_KEY_UP, GLUT_KEY_RIGHT, GLUT_KEY_DOWN};
+            int k = chance(60) ? codes[pick(4)] : pick(400) - 100;
+            specialKey(k);
+            event << "special " << k;
+            perKind[2]++;
+        } else if (kind < 74) {
+            static const int buttons[] = {GLUT_LEFT_BUTTON, GLUT_MIDDLE_BUTTON, GLUT_RIGHT_BUTTON,
+                                          3, 4, -1, 7};
+            static const int states[] = {GLUT_DOWN, GLUT_UP, -1, 2};
+            int b = chance(50) ? GLUT_LEFT_BUTTON : buttons[pick(7)];
+            int s = states[pick(4)];
+            mouse(b, s);
+            wantRequests = 0;
+            event << "mouse " << b << " " << s;
+            perKind[3]++;
+        } else if (kind < 82) {
+            int v = menuValue(7);
+            modeMenu(v);
+            event << "mode " << v;
+            perKind[4]++;
+        } else if (kind < 98) {
+            static const int listed[4] = {2, 4, 2, 6};
+            int menu = pick(4);
+            int v = menuValue(listed[menu]);
+            settingsMenu(menu, v);
+            event << "settings " << menu << " " << v;
+            perKind[5]++;
+        } else {
+            int v = chance(50) ? 1 : menuValue(7);
+            if (v == 2)
+                v = 3;  // the exit has its own test
+            mainMenu(v);
+            wantRequests = 0;
+            event << "main " << v;
+            perKind[6]++;
+        }
+        note(event.str());
+        if (failure.empty()) {
+            unsigned long made = redisplayRequests() - requestsBefore;
+            if (made != wantRequests)
+                fail("the event requested " + std::to_string(made) + " redisplays, want " +
+                     std::to_string(wantRequests));
+        }
+        checkRecord(event, -1);
+        events += count;
+        return count;
+    }
+
+    void checkRecord(std::ostringstream& event, int frame)
+    {
+        std::string problems = recordProblems();
+        if (!problems.empty()) {
+            if (frame >= 0)
+                event << " (after frame " << frame + 1 << ")";
+            fail(problems);
+        }
+    }
+
+    void drawFrameNow()
+    {
+        display();
+        pumpEvents(1);
+        frames++;
+        std::string problems = recordProblems();
+        if (!problems.empty())
+            fail("after drawing: " + problems);
+    }
+
+    std::string lastEventsText() const
+    {
+        std::string text;
+        for (const std::string& e : lastEvents)
+            text += "  " + e + "\n";
+        return text;
+    }
+};
+
+unsigned long envNumber(const char* name, unsigned long fallback)
+{
+    const char* v = std::getenv(name);
+    return v && *v ? std::strtoul(v, nullptr, 0) : fallback;
+}
+
+// Back to the start-up state: no step, robot form, default settings.
+void calmDown()
+{
+    installIdleStep(nullptr);
+    onStructureMenu(1);
+    onDrawingMenu(1);
+    onDrawingMenu(3);
+    onLightMenu(1);
+    onTextureMenu(1);
+    onTextureMenu(6);
+    onModeMenu(1);
+    robot.firing = 0;
+    robot.flashLit = 0;
+    robot.fingerCycle[0] = robot.fingerCycle[1] = 0;
+    robot.bodyZ = 0;
+    resetPose();
+    shownBoxes.clear();
+}
+
+class EventStorm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setMessageBoxHook(answerBox);
+        calmDown();
+    }
+    void TearDown() override
+    {
+        calmDown();
+        setMessageBoxHook(nullptr);
+    }
+};
+
+TEST_F(EventStorm, EveryEventKeepsTheRecordSaneAndDoesWhatItSays)
+{
+    const unsigned long total = envNumber("MEKAVIEW_STORM_EVENTS", 1000000);
+    const std::uint64_t seed = envNumber("MEKAVIEW_STORM_SEED", 20240611);
+    const unsigned long frameEvery = 2500;
+
+    // A frame of the rest pose before the storm, to compare with after it.
+    const RobotState rest = snapshot();
+    drawFrame();
+    const Frame before = drawFrame();
+
+    Storm storm(seed);
+    ASSERT_TRUE(storm.console.open());
+    // The prompts go to a file while the storm runs, to be counted.
+    std::fflush(stdout);
+    char promptPath[] = "/tmp/storm-prompts.XXXXXX";
+    int promptFd = mkstemp(promptPath);
+    ASSERT_GE(promptFd, 0);
+    int savedStdout = dup(STDOUT_FILENO);
+    dup2(promptFd, STDOUT_FILENO);
+
+    auto start = std::chrono::steady_clock::now();
+    unsigned long nextFrame = frameEvery;
+    while (storm.events < total && storm.failure.empty()) {
+        storm.step();
+        if (storm.events >= nextFrame) {
+            storm.drawFrameNow();
+            nextFrame += frameEvery;
+        }
+    }
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    std::fflush(stdout);
+    dup2(savedStdout, STDOUT_FILENO);
+    close(savedStdout);
+    std::string prompts;
+    {
+        char buffer[4096];
+        ssize_t n;
+        lseek(promptFd, 0, SEEK_SET);
+        while ((n = read(promptFd, buffer, sizeof buffer)) > 0)
+            prompts.append(buffer, n);
+        close(promptFd);
+        unlink(promptPath);
+    }
+    const std::string leftInPipe = storm.console.drain();
+    storm.console.close();
+
+    ASSERT_TRUE(storm.failure.empty())
+        << "seed " << seed << ", after " << storm.events << " events: " << storm.failure
+        << "\nlast events, oldest first:\n"
+        << storm.lastEventsText();
+
+    std::printf("storm: seed %llu, %lu events in %.1f s (%lu idle frames, %lu keys, %lu special "
+                "keys, %lu mouse, %lu mode, %lu settings, %lu main menu), %lu frames drawn, "
+                "%lu prompts, %lu squat dances started, %lu kicks and %lu transformations run to "
+                "their end\n",
+                (unsigned long long)seed, storm.events, seconds, storm.perKind[0],
+                storm.perKind[1], storm.perKind[2], storm.perKind[3], storm.perKind[4],
+                storm.perKind[5], storm.perKind[6], storm.frames, storm.prompts,
+                storm.squatsStarted, storm.kicksEnded, storm.transformsEnded);
+    EXPECT_GE(storm.events, total);
+
+    // Each prompt was written whole and flushed, and nothing else was.
+    std::string wantPrompts;
+    for (unsigned long i = 0; i < storm.prompts; i++)
+        wantPrompts += passWordPrompt;
+    EXPECT_EQ(prompts.size(), wantPrompts.size());
+    EXPECT_TRUE(prompts == wantPrompts);
+    // The prompt read exactly one word each time.
+    EXPECT_TRUE(leftInPipe == storm.console.pending)
+        << leftInPipe.size() << " bytes left on standard input, want "
+        << storm.console.pending.size();
+    // The storm reached the far ends of the animations too.
+    EXPECT_GT(storm.squatsStarted, 0u);
+    EXPECT_GT(storm.kicksEnded, 0u);
+    EXPECT_GT(storm.transformsEnded, 0u);
+
+    // Nothing hidden survives: with the settings and the record put back,
+    // the frame is the one drawn before the storm.
+    calmDown();
+    std::memcpy(&robot, &rest, sizeof rest);
+    drawFrame();
+    const Frame after = drawFrame();
+    ASSERT_EQ(after.rgb.size(), before.rgb.size());
+    EXPECT_TRUE(after.rgb == before.rgb) << "the rest frame differs after the storm";
+    EXPECT_GT(before.countNot(0, 0, 600, 600, kClearR, kClearG, kClearB), 1000)
+        << "no robot in the rest frame";
+}
+
+// 離開程式 ends the process with status 1 at once, whatever runs, and asks
+// nothing: a box would end the child with another status.
+TEST(ExitEntry, EndsTheProcessWithStatusOne)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setMessageBoxHook([](const char*, const char*) { std::_Exit(7); });
+            onModeMenu(2);
+            for (int i = 0; i < 50; i++)
+                walkStep();
+            onKey('f', 0, 0);
+            onMainMenu(2);
+            std::_Exit(8);
+        },
+        ::testing::ExitedWithCode(1), "");
+    // The window of this process is untouched.
+    EXPECT_GT(drawFrame().countNot(0, 0, 600, 600, kClearR, kClearG, kClearB), 1000);
+}
+
+}  // namespace
