@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: all deps build run run-armview test test-plain test-nogtk test-sanitize \
-        sanitize-build fuzz screenshots clean
+        sanitize-build fuzz bench screenshots clean
 
 all: build
 
@@ -51,6 +51,16 @@ test-sanitize: sanitize-build
 fuzz: FUZZ_SECONDS = 300
 fuzz: sanitize-build
 	ctest --test-dir $(BUILD)-sanitize --output-on-failure -j$(JOBS) -L fuzz
+
+# make bench  builds and runs the benchmarks, each on a private Xvfb server
+#             with llvmpipe on BENCH_THREADS threads: one frame against a
+#             display-list replay and a clear-only frame, the animation
+#             steps, and the start-up against a bare freeglut window
+BENCH_THREADS ?= 2
+bench: build
+	cd $(BUILD)/bin && LP_NUM_THREADS=$(BENCH_THREADS) $(CURDIR)/tools/with-xvfb.sh ./frame_bench
+	cd $(BUILD)/bin && LP_NUM_THREADS=$(BENCH_THREADS) $(CURDIR)/tools/with-xvfb.sh ./step_bench
+	cd $(BUILD)/bin && LP_NUM_THREADS=$(BENCH_THREADS) $(CURDIR)/tools/with-xvfb.sh ./startup_bench 15
 
 screenshots: build
 	cd $(BUILD)/bin && ../../tools/screenshot.sh ../../docs/robot.png mekaview ./mekaview
