@@ -618,6 +618,40 @@ struct Storm {
         return count;
     }
 
+    // Every key, a wide range of special keys and menu values, and every
+    // mouse button and state once, in order, before the random part.
+    void sweep()
+    {
+        auto checked = [this](const std::string& what, unsigned long wantRequests, auto run) {
+            if (!failure.empty())
+                return;
+            const unsigned long before = redisplayRequests();
+            run();
+            note(what);
+            if (redisplayRequests() - before != wantRequests)
+                fail(what + ": wrong number of redisplay requests");
+            std::ostringstream event;
+            checkRecord(event, -1);
+            events++;
+        };
+        for (int k = 0; k < 256; k++)
+            checked("key " + std::to_string(k), 1, [&] { key((unsigned char)k); });
+        for (int k = -100; k <= 300; k++)
+            checked("special " + std::to_string(k), 1, [&] { specialKey(k); });
+        for (int v = -2; v <= 10; v++) {
+            for (int menu = 0; menu < 4; menu++)
+                checked("settings " + std::to_string(menu) + " " + std::to_string(v), 1,
+                        [&] { settingsMenu(menu, v); });
+            checked("mode " + std::to_string(v), 1, [&] { modeMenu(v); });
+            if (v != 2)
+                checked("main " + std::to_string(v), 0, [&] { mainMenu(v); });
+        }
+        for (int b = -1; b <= 7; b++)
+            for (int st = -1; st <= 2; st++)
+                checked("mouse " + std::to_string(b) + " " + std::to_string(st), 0,
+                        [&] { mouse(b, st); });
+    }
+
     void checkRecord(std::ostringstream& event, int frame)
     {
         std::string problems = recordProblems();
@@ -708,6 +742,7 @@ TEST_F(EventStorm, EveryEventKeepsTheRecordSaneAndDoesWhatItSays)
     dup2(promptFd, STDOUT_FILENO);
 
     auto start = std::chrono::steady_clock::now();
+    storm.sweep();
     unsigned long nextFrame = frameEvery;
     while (storm.events < total && storm.failure.empty()) {
         storm.step();
