@@ -2,7 +2,9 @@
 // input, read word after word into a heap buffer of exactly 12 bytes (so
 // AddressSanitizer sees any write past it), give what a plain reading of
 // "skip white space, take up to the next white space" gives, and the pass
-// word check accepts a word exactly when it is the whole pass word.
+// word check accepts a word exactly when it is the whole pass word. The
+// input taken as a squatPassword setting is accepted by the setting check
+// exactly when typing it at the prompt would unlock the dance.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include "app/password.h"
+#include "app/settings.h"
 
 namespace {
 
@@ -142,11 +145,23 @@ void checkPassWord(const std::uint8_t* data, std::size_t size)
     }
 }
 
+void checkSetting(const std::uint8_t* data, std::size_t size)
+{
+    const std::string value((const char*)data, size);
+    const char* setting = value.c_str();  // as the environment would hold it, up to a NUL
+    const bool usable = squatPasswordProblem(setting) == nullptr;
+    const std::string typed = std::string(setting) + "\n";
+    int fd = inputFd((const std::uint8_t*)typed.data(), typed.size());
+    if (askPassWord(fd, promptSink(), "PASSWORD:", setting) != usable)
+        std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     checkWordByWord(data, size);
     checkPassWord(data, size);
+    checkSetting(data, size);
     return 0;
 }
