@@ -24,10 +24,12 @@ long residentKiB()
 
 TEST(FrameSoak, TenThousandFramesDoNotGrowResidentMemory)
 {
-    // Vary the pose and the modes a little so every path of the drawers runs.
+    // Every four frames run every combination of solid or wire and textured
+    // or not, so the warm-up has seen every state the GL builds code for;
+    // the pose turns too.
     auto frame = [](int i) {
-        robot.solidMode = (i / 500) % 2 ? 0 : 1;
-        robot.texturing = (i / 700) % 2 ? 0 : 1;
+        robot.solidMode = i % 2;
+        robot.texturing = (i / 2) % 2;
         robot.bodyYaw = (float)(i % 360);
         display();
         if (i % 50 == 0)
