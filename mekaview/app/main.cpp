@@ -1,6 +1,8 @@
 // mekaview: a lit, textured robot in two side-by-side views.
 
 #include <GL/freeglut.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "app/input.h"
 #include "app/menus.h"
@@ -12,8 +14,20 @@
 #include "render/display.h"
 #include "state/robot_state.h"
 
+// A standard stream closed by whoever started us would be taken by the next
+// file opened, the X connection, and the pass word prompt would then read
+// and write the X protocol. Each closed one is opened on /dev/null first.
+static void openClosedStandardStreams()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; fd++)
+        if (fcntl(fd, F_GETFD) < 0)
+            open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+}
+
 int main(int argc, char** argv)
 {
+    openClosedStandardStreams();
+
     // A pass word that could never be typed is refused before anything
     // else, so the one line saying so is all the program prints.
     if (!loadSettings())
