@@ -1,6 +1,7 @@
 #include "robot_state.h"
 
 #include <cmath>
+#include <initializer_list>
 
 // Zero-filled but for the three settings.
 static constexpr RobotState startState()
@@ -13,6 +14,16 @@ static constexpr RobotState startState()
 }
 
 RobotState robot = startState();
+
+// The arm and leg joints of one side turn about x again.
+static void setJointAxesToX(int side)
+{
+    for (float* axis : {robot.armAxis[side], robot.legAxis[side]}) {
+        axis[0] = 1;
+        axis[1] = 0;
+        axis[2] = 0;
+    }
+}
 
 void resetPose()
 {
@@ -47,12 +58,7 @@ void resetPose()
     }
 
     for (int side = 0; side < 2; side++) {
-        robot.armAxis[side][0] = 1;
-        robot.armAxis[side][1] = 0;
-        robot.armAxis[side][2] = 0;
-        robot.legAxis[side][0] = 1;
-        robot.legAxis[side][1] = 0;
-        robot.legAxis[side][2] = 0;
+        setJointAxesToX(side);
         robot.leg[side] = LegPose{0, 0, 0};
         robot.shoulder[side] = 0;
         robot.elbow[side] = 0;
@@ -78,12 +84,7 @@ void presetWalkPose()
     robot.liftKnee[1] = 0;
 
     for (int side = 0; side < 2; side++) {
-        robot.armAxis[side][0] = 1;
-        robot.armAxis[side][1] = 0;
-        robot.armAxis[side][2] = 0;
-        robot.legAxis[side][0] = 1;
-        robot.legAxis[side][1] = 0;
-        robot.legAxis[side][2] = 0;
+        setJointAxesToX(side);
         robot.leg[side].ankle = 0;
     }
 
