@@ -64,6 +64,7 @@ bench: build
 
 screenshots: build
 	cd $(BUILD)/bin && ../../tools/screenshot.sh ../../docs/robot.png mekaview ./mekaview
+	tools/screenshot-armview.sh $(BUILD) docs/armview.png
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-nogtk $(BUILD)-sanitize

@@ -19,7 +19,7 @@ program=$2 out=$3 presses=$4
 
 "$program" </dev/null >/dev/null 2>&1 &
 pid=$!
-trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null' EXIT
+trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true' EXIT
 win=$(timeout 10 xdotool search --sync --onlyvisible --name armview | head -n 1)
 [ -n "$win" ] || { echo "screenshot-armview: no armview window" >&2; exit 1; }
 if [ "$presses" -gt 0 ]; then

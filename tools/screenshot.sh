@@ -13,7 +13,7 @@ shift 2
 
 "$@" </dev/null >/dev/null 2>&1 &
 pid=$!
-trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null' EXIT
+trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null || true' EXIT
 win=$(timeout 10 xdotool search --sync --onlyvisible --name "$name" | head -n 1)
 [ -n "$win" ] || { echo "screenshot: no window named $name" >&2; exit 1; }
 sleep 1  # let the first frames be drawn
