@@ -62,12 +62,12 @@ TEST(InitRendering, MaterialAndColourTracking)
     glGetIntegerv(GL_COLOR_MATERIAL_PARAMETER, &v);
     EXPECT_EQ(v, GL_AMBIENT_AND_DIFFUSE);
 
-    GLfloat spec[4] = {}, shininess = 0;
-    glGetMaterialfv(GL_FRONT, GL_SPECULAR, spec);
+    GLfloat specular[4] = {}, shininess = 0;
+    glGetMaterialfv(GL_FRONT, GL_SPECULAR, specular);
     glGetMaterialfv(GL_FRONT, GL_SHININESS, &shininess);
     for (int i = 0; i < 3; i++)
-        EXPECT_FLOAT_EQ(spec[i], 0.8f);
-    EXPECT_FLOAT_EQ(spec[3], 1.0f);
+        EXPECT_FLOAT_EQ(specular[i], 0.8f);
+    EXPECT_FLOAT_EQ(specular[3], 1.0f);
     EXPECT_FLOAT_EQ(shininess, 128);
 }
 
