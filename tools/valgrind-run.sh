@@ -17,6 +17,7 @@ if [ -z "${MEKAVIEW_VALGRIND_ON_XVFB:-}" ]; then
   exec env MEKAVIEW_VALGRIND_ON_XVFB=1 "$here/with-xvfb.sh" bash "$0" "$@"
 fi
 export LC_ALL=C.UTF-8
+. "$here/../tests/e2e/x11_helpers.sh"
 
 app=$(realpath "${1:-$here/../build/bin/mekaview}")
 [ -x "$app" ] || { echo "valgrind-run: no program at $app" >&2; exit 2; }
@@ -46,42 +47,10 @@ fail() {
   exit 1
 }
 
-# wait_for SECONDS COMMAND...: polls COMMAND until it succeeds.
-wait_for() {
-  local limit=$1
-  shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ $SECONDS -lt $end ] || return 1
-    sleep 0.2
-  done
-}
-
-ended() {
-  local state
-  state=$(ps -o stat= -p "$pid" 2>/dev/null)
-  [ -z "$state" ] || [[ $state == Z* ]]
-}
-
-visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
-window_count() { visible_windows | wc -l; }
-windows_titled() {
-  local w
-  for w in $(visible_windows); do
-    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && echo "$w"
-  done
-}
-main_window_up() { [ -n "$(windows_titled "$app")" ]; }
-box_up() { [ -n "$(windows_titled 使用說明)" ]; }
-box_gone() { [ -z "$(windows_titled 使用說明)" ]; }
-more_windows_than() { [ "$(window_count)" -gt "$1" ]; }
-windows_back_to() { [ "$(window_count)" -le "$1" ]; }
-
-shot() { import -window root -crop 1200x600+0+0 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
-shot_differs() { [ "$(shot)" != "$1" ]; }
-
-# Under memcheck everything is some 50 times slower: generous limits.
+# Under memcheck everything is some 50 times slower: generous limits, and
+# no need to poll as often.
 SLOW=90
+poll_seconds=0.2
 
 # Right click on the robot, then keys: each arrow that opens a submenu is
 # followed by a wait for that submenu to show.

@@ -4,8 +4,10 @@
 
 set -u
 export LC_ALL=C.UTF-8
+. "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
 
 APP=${1:?usage: $0 path/to/mekaview}
+app=$APP  # the name x11_helpers.sh knows it by
 work=$(mktemp -d "${TMPDIR:-/tmp}/mekaview-e2e.XXXXXX")
 pid=""
 step="start"
@@ -35,26 +37,6 @@ fail() {
   exit 1
 }
 
-# wait_for SECONDS COMMAND...: polls COMMAND until it succeeds.
-wait_for() {
-  local limit=$1
-  shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ $SECONDS -lt $end ] || return 1
-    sleep 0.1
-  done
-}
-
-# A child that has ended stays a zombie until waited for, and kill -0
-# still reaches a zombie: look at its state instead.
-ended() {
-  local state
-  state=$(ps -o stat= -p "$pid" 2>/dev/null)
-  [ -z "$state" ] || [[ $state == Z* ]]
-}
-alive() { ! ended; }
-
 # Starts mekaview in the scratch folder (no textures there); stdin from
 # $STDIN (default /dev/null), stdout and stderr into $work/out and $work/err.
 start_app() {
@@ -66,35 +48,15 @@ start_app() {
   wait_for 10 frame_drawn || fail "the window shows no robot"
 }
 
-main_window() { windows_titled "$APP" | head -n 1; }
-main_window_up() { [ -n "$(main_window)" ]; }
-
-# A hash of the pixels of the mekaview window as the X server shows it.
-shot() { import -window root -crop 1200x600+0+0 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
-
 frame_drawn() {
   # The clear colour alone would be one colour; the robot adds many.
   [ "$(import -window root -crop 1200x600+0+0 -format '%k' info: 2>/dev/null)" -gt 10 ] 2>/dev/null
 }
 
-# Visible top-level windows, one id a line.
-visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
-
-# Ids of the visible windows whose title (_NET_WM_NAME or WM_NAME) is $1.
-windows_titled() {
-  local w
-  for w in $(visible_windows); do
-    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && echo "$w"
-  done
-}
-box_up() { [ -n "$(windows_titled 使用說明)" ]; }
-box_gone() { [ -z "$(windows_titled 使用說明)" ]; }
-
 # A window that was not visible when $before was taken is now.
 new_window_up() { [ -n "$(comm -13 <(echo "$before") <(visible_windows))" ]; }
 
 menu_closed() { ! new_window_up; }
-shot_is() { [ "$(shot)" = "$1" ]; }
 stdout_is() { [ "$(cat "$work/out")" = "$1" ]; }
 
 # Right click at (x, y); waits until the pop-up menu is on screen.

@@ -7,6 +7,7 @@
 #   closed_streams.sh path/to/mekaview   (on a private X server)
 set -u
 export LC_ALL=C.UTF-8
+. "$(dirname "${BASH_SOURCE[0]}")/../e2e/x11_helpers.sh"
 app=$(realpath "${1:?usage: $0 path/to/mekaview}")
 work=$(mktemp -d "${TMPDIR:-/tmp}/mekaview-streams.XXXXXX")
 pid=""
@@ -22,33 +23,6 @@ fail() {
   exit 1
 }
 
-wait_for() {
-  local end=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ $SECONDS -lt $end ] || return 1
-    sleep 0.1
-  done
-}
-running() {
-  local state
-  state=$(ps -o stat= -p "$pid" 2>/dev/null)
-  [ -n "$state" ] && [[ $state != Z* ]]
-}
-visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
-windows_titled() {
-  local w
-  for w in $(visible_windows); do
-    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && echo "$w"
-  done
-}
-main_up() { [ -n "$(windows_titled "$app")" ]; }
-box_up() { [ -n "$(windows_titled 使用說明)" ]; }
-window_gone() { ! visible_windows | grep -qx "$1"; }
-more_windows() { [ "$(visible_windows | wc -l)" -gt "$1" ]; }
-shot() { import -window root -crop 1200x600+0+0 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
-shot_differs() { [ "$(shot)" != "$1" ]; }
-
 # The next box may follow at once: wait for this one's window to go.
 dismiss_box() {
   local box
@@ -62,7 +36,7 @@ dismiss_box() {
 
 keys_change_window() {
   local before
-  xdotool windowfocus "$(windows_titled "$app" | head -n 1)" 2>/dev/null
+  xdotool windowfocus "$(main_window)" 2>/dev/null
   sleep 0.3
   before=$(shot)
   xdotool key d d d d d
@@ -74,14 +48,14 @@ run_case() {
   # $2 closes the stream for the program only.
   (cd "$work" && eval "exec \"\$app\" $2 2>\"\$work/err\"") &
   pid=$!
-  wait_for 20 main_up || fail "the window did not appear"
+  wait_for 20 main_window_up || fail "the window did not appear"
   sleep 1
   keys_change_window || fail "the keys change nothing even before the prompt"
 
   local count
-  count=$(visible_windows | wc -l)
+  count=$(window_count)
   xdotool mousemove 300 300 click 3
-  wait_for 10 more_windows "$count" || fail "no menu on the right click"
+  wait_for 10 more_windows_than "$count" || fail "no menu on the right click"
   sleep 0.4
   xdotool key Down
   sleep 0.2
@@ -93,9 +67,9 @@ run_case() {
   dismiss_box 請輸入密碼
   dismiss_box "錯誤密碼, for the end of input"
   sleep 0.5
-  running || fail "mekaview ended after the prompt"
+  alive || fail "mekaview ended after the prompt"
   keys_change_window || fail "the window no longer answers the keys after the prompt"
-  running || fail "mekaview ended"
+  alive || fail "mekaview ended"
   kill "$pid"
   wait "$pid" 2>/dev/null
   pid=""

@@ -1,0 +1,57 @@
+# Helpers for scripts that drive the real mekaview on an X server with
+# xdotool and look at it with ImageMagick's import. Sourced, not run.
+#
+# Offers: wait_for (polling), ended/alive (the process $pid), the visible
+# windows (visible_windows, window_count, windows_titled, window_gone,
+# more_windows_than, windows_back_to), the main window (main_window,
+# main_window_up), the box titled 使用說明 (box_up, box_gone) and the
+# picture (shot, shot_is, shot_differs).
+#
+# Expects, at call time: $DISPLAY; $pid, the mekaview process; $app, the
+# program's path as started, which is its window title. $poll_seconds, if
+# set, is the pause between two tries of wait_for (default 0.1).
+
+# wait_for SECONDS COMMAND...: polls COMMAND until it succeeds.
+wait_for() {
+  local limit=$1
+  shift
+  local end=$((SECONDS + limit))
+  until "$@"; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep "${poll_seconds:-0.1}"
+  done
+}
+
+# A child that has ended stays a zombie until waited for, and kill -0
+# still reaches a zombie: look at its state instead.
+ended() {
+  local state
+  state=$(ps -o stat= -p "$pid" 2>/dev/null)
+  [ -z "$state" ] || [[ $state == Z* ]]
+}
+alive() { ! ended; }
+
+# Visible top-level windows, one id a line.
+visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
+window_count() { visible_windows | wc -l; }
+
+# Ids of the visible windows whose title (_NET_WM_NAME or WM_NAME) is $1.
+windows_titled() {
+  local w
+  for w in $(visible_windows); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && echo "$w"
+  done
+}
+window_gone() { ! visible_windows | grep -qx "$1"; }
+more_windows_than() { [ "$(window_count)" -gt "$1" ]; }
+windows_back_to() { [ "$(window_count)" -le "$1" ]; }
+
+main_window() { windows_titled "$app" | head -n 1; }
+main_window_up() { [ -n "$(main_window)" ]; }
+box_up() { [ -n "$(windows_titled 使用說明)" ]; }
+box_gone() { [ -z "$(windows_titled 使用說明)" ]; }
+
+# A hash of the pixels of the mekaview window as the X server shows it.
+shot() { import -window root -crop 1200x600+0+0 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+shot_is() { [ "$(shot)" = "$1" ]; }
+shot_differs() { [ "$(shot)" != "$1" ]; }
