@@ -30,11 +30,7 @@ void openBenchWindow(int* argc, char** argv)
     // one leaves its image black and costs the same to upload).
     loadTextureImages();
 
-    glutInit(argc, argv);
-    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH);
-    glutInitWindowSize(1200, 600);
-    glutInitWindowPosition(0, 0);
-    glutCreateWindow(argv[0]);
+    createWindow(argc, argv);
     glutDisplayFunc(display);
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
 

@@ -35,11 +35,7 @@ int main(int argc, char** argv)
 
     loadTextureImages();
 
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH);
-    glutInitWindowSize(1200, 600);
-    glutInitWindowPosition(0, 0);
-    glutCreateWindow(argv[0]);
+    createWindow(&argc, argv);
     requestVsync();  // animations at the display's rate, not the CPU's
 
     initRendering();

@@ -1,6 +1,17 @@
 #include "startup.h"
 
+#include <GL/freeglut.h>
+
 #include "state/robot_state.h"
+
+void createWindow(int* argc, char** argv)
+{
+    glutInit(argc, argv);
+    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH);
+    glutInitWindowSize(1200, 600);
+    glutInitWindowPosition(0, 0);
+    glutCreateWindow(argv[0]);
+}
 
 void initRendering()
 {

@@ -25,11 +25,7 @@ void openTestWindow()
     static char name[] = "mekaview-test";
     static char* argv[] = {name, nullptr};
     int argc = 1;
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH);
-    glutInitWindowSize(1200, 600);
-    glutInitWindowPosition(0, 0);
-    glutCreateWindow(argv[0]);
+    createWindow(&argc, argv);
     glutDisplayFunc(display);
     // Return from glutMainLoopEvent instead of exiting when a test closes it.
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
