@@ -1,0 +1,28 @@
+#include "warn.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <unistd.h>
+
+void warn(const char* format, ...)
+{
+    // Formatted whole first, so the line goes out in one write and a
+    // reader never sees half of it.
+    char line[1024];
+    int prefix = std::snprintf(line, sizeof line, "mekaview: ");
+    va_list args;
+    va_start(args, format);
+    int body = std::vsnprintf(line + prefix, sizeof line - prefix - 1, format, args);
+    va_end(args);
+    if (body < 0)
+        return;
+    std::size_t length = (std::size_t)prefix + (std::size_t)body;
+    if (length > sizeof line - 2)
+        length = sizeof line - 2;
+    line[length++] = '\n';
+    std::fflush(stderr);
+    // The result is not checked on purpose: nothing better can be done
+    // with a diagnostic that cannot be written than to drop it.
+    ssize_t written = write(STDERR_FILENO, line, length);
+    (void)written;
+}
