@@ -29,6 +29,9 @@ if [ -z "$num" ]; then
 fi
 
 export DISPLAY=":$num"
+# Only the private server: GTK would take a Wayland compositor named here
+# (the user's session) before DISPLAY.
+unset WAYLAND_DISPLAY
 export LIBGL_ALWAYS_SOFTWARE=1
 export NO_AT_BRIDGE=1
 # Sanitized builds: leaks inside the GL, X and GTK libraries are theirs.
