@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "app/startup.h"
-#include "app/textures.h"
+#include "assets/texture_images.h"
 #include "render/display.h"
 #include "state/robot_state.h"
 

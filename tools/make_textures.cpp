@@ -1,9 +1,10 @@
-// Draws the four texture images of mekaview procedurally and writes them
-// as headerless RGB rasters (row by row, first row at t = 0):
-//   button.raw  64 x  64  a round emblem for the pelvis ball
-//   foot.raw   128 x 256  armour plating for the shin
-//   gun.raw     32 x  64  barrel bands
-//   win.raw    128 x  64  a wing panel
+// Draws the four texture images of mekaview procedurally, at the sizes the
+// program reads, and writes them as headerless RGB rasters (row by row,
+// first row at t = 0):
+//   button.raw  a round emblem for the pelvis ball
+//   foot.raw    armour plating for the shin
+//   gun.raw     barrel bands
+//   win.raw     a wing panel
 // The images are modulated by the part colours, so they are mostly light.
 //
 // usage: make_textures OUTPUT_DIR
@@ -14,6 +15,8 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "assets/texture_images.h"
 
 namespace {
 
@@ -63,8 +66,8 @@ double smooth(double edge0, double edge1, double v)
 
 Image drawButton()
 {
-    Image img(64, 64);
-    const double c = 31.5;
+    Image img(buttonWidth, buttonHeight);
+    const double c = (buttonWidth - 1) / 2.0;  // the centre of the image
     for (int y = 0; y < img.height; y++)
         for (int x = 0; x < img.width; x++) {
             double dx = x - c, dy = y - c;
@@ -91,7 +94,7 @@ Image drawButton()
 
 Image drawFoot()
 {
-    Image img(128, 256);
+    Image img(footWidth, footHeight);
     const int panelW = 32, panelH = 64;
     for (int y = 0; y < img.height; y++)
         for (int x = 0; x < img.width; x++) {
@@ -125,7 +128,7 @@ Image drawFoot()
 
 Image drawGun()
 {
-    Image img(32, 64);
+    Image img(gunWidth, gunHeight);
     for (int y = 0; y < img.height; y++)
         for (int x = 0; x < img.width; x++) {
             // Round highlight across s, so the barrel reads as a tube.
@@ -149,7 +152,7 @@ Image drawGun()
 
 Image drawWing()
 {
-    Image img(128, 64);
+    Image img(winWidth, winHeight);
     for (int y = 0; y < img.height; y++)
         for (int x = 0; x < img.width; x++) {
             double s = (x + 0.5) / img.width, t = (y + 0.5) / img.height;

@@ -9,7 +9,7 @@
 #include "app/settings.h"
 #include "app/startup.h"
 #include "app/swap_control.h"
-#include "app/textures.h"
+#include "assets/texture_images.h"
 #include "platform/popup_menu.h"
 #include "render/display.h"
 #include "state/robot_state.h"

@@ -2,7 +2,7 @@
 
 #include <GL/freeglut.h>
 
-#include "app/textures.h"
+#include "assets/texture_images.h"
 #include "parts.h"
 #include "primitives.h"
 #include "state/robot_state.h"

@@ -2,7 +2,7 @@
 
 #include <GL/freeglut.h>
 
-#include "app/textures.h"
+#include "assets/texture_images.h"
 #include "state/robot_state.h"
 
 void switchedCube(double size)

@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/textures.h"
+#include "assets/texture_images.h"
 
 static std::string scratchPath()
 {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/textures.h"
+#include "assets/texture_images.h"
 #include "gl_window.h"
 #include "render/display.h"
 #include "render/parts.h"

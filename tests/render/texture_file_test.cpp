@@ -10,7 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/textures.h"
+#include "assets/texture_images.h"
 
 namespace {
 

@@ -1,8 +1,16 @@
 // The four texture images: headerless RGB rasters of fixed size, read once
-// at start-up from the working directory and uploaded by the drawers.
+// at start-up from the working directory and uploaded by the drawers. The
+// sizes are written here only; tools/make_textures.cpp draws the files to
+// them.
 #pragma once
 
 #include <cstddef>
+
+// Width and height in pixels of each image.
+constexpr int buttonWidth = 64, buttonHeight = 64;   // "button.raw", the pelvis ball
+constexpr int footWidth = 128, footHeight = 256;     // "foot.raw", the shin of leg 1
+constexpr int gunWidth = 32, gunHeight = 64;         // "gun.raw", the gun barrels
+constexpr int winWidth = 128, winHeight = 64;        // "win.raw", the inner wing panels
 
 struct TextureImage {
     const char* fileName;
@@ -16,15 +24,15 @@ inline std::size_t imageBytes(const TextureImage& image)
     return (std::size_t)image.width * image.height * 3;
 }
 
-extern TextureImage buttonImage;  // "button.raw",  64 x  64, the pelvis ball
-extern TextureImage footImage;    // "foot.raw",   128 x 256, the shin of leg 1
-extern TextureImage gunImage;     // "gun.raw",     32 x  64, the gun barrels
-extern TextureImage winImage;     // "win.raw",    128 x  64, the inner wing panels
+extern TextureImage buttonImage;
+extern TextureImage footImage;
+extern TextureImage gunImage;
+extern TextureImage winImage;
 
 // Fills image from the file at path: at most imageBytes(image) bytes, the
 // rest of the buffer is zeroed. Only regular files are read, so a FIFO or a
 // device cannot block start-up. A file that cannot be opened or is shorter
-// than the image gets one line on stderr. Returns the bytes read.
+// than the image gets one warning line. Returns the bytes read.
 std::size_t loadTextureImage(TextureImage& image, const char* path);
 
 // Reads the four images from the working directory, in the fixed order.
