@@ -4,6 +4,19 @@
 
 #include "parts.h"
 #include "state/robot_state.h"
+#include "texture_upload.h"
+
+static bool plain = false;
+
+void drawPlainFrames(bool on)
+{
+    plain = on;
+}
+
+bool plainFrames()
+{
+    return plain;
+}
 
 static void setViewProjection(int x)
 {
@@ -31,6 +44,11 @@ void display()
     // Front view: the camera at the origin looking down -z.
     setViewProjection(0);
     drawRobot();
+    // Hands the first view to the GL's rasteriser threads, which would
+    // otherwise wait for the swap, while this thread submits the second.
+    // A flush changes no pixel and no state.
+    if (!plain)
+        glFlush();
 
     // Second view, overlapping the first in columns 500 to 599: from the
     // robot's left and in front of it, about 28 degrees off the front view.
@@ -43,6 +61,11 @@ void display()
 
 void drawRobot()
 {
+    // Whatever ran since the last robot may have changed the texture.
+    // Forgetting costs no upload: the first image a robot uploads (win.raw)
+    // is never the last one (foot.raw).
+    forgetTextureUpload();
+
     glTranslatef(0, robot.bodyLift + 35, robot.bodyZ - 200);
     glRotatef(robot.bodyYaw, robot.yawAxisX, 1, 0);
     glRotatef(robot.bodyPitch, 1, 0, 0);

@@ -4,6 +4,7 @@
 
 #include "assets/texture_images.h"
 #include "state/robot_state.h"
+#include "texture_upload.h"
 
 void switchedCube(double size)
 {
@@ -31,10 +32,14 @@ void switchedDodecahedron()
 
 void textureOn(const TextureImage& image)
 {
-    if (robot.texturing != 1)
+    if (robot.texturing != 1) {
+        // While texturing is off the drawers leave the texture alone and
+        // stop keeping track of it: once back on, the first image is
+        // uploaded whatever the texture held before.
+        forgetTextureUpload();
         return;
-    glTexImage2D(GL_TEXTURE_2D, 0, 3, image.width, image.height, 0,
-                 GL_RGB, GL_UNSIGNED_BYTE, image.pixels);
+    }
+    uploadTextureImage(image);
     glEnable(GL_TEXTURE_2D);
 }
 

@@ -9,6 +9,7 @@ void switchedSphere(double radius, int slices, int stacks);
 void switchedDodecahedron();
 
 // Only while robot.texturing is 1: upload image into the one bound texture
-// object and enable 2D texturing; textureOff disables it again.
+// object (unless it holds that image already, see texture_upload.h) and
+// enable 2D texturing; textureOff disables it again.
 void textureOn(const TextureImage& image);
 void textureOff();
