@@ -6,18 +6,8 @@
 void flashStep()
 {
     // Unlike the armed mode's shot, this never switches light 1.
-    if (robot.flashLit == 0) {
-        robot.gunColor[0] = 0.96f;
-        robot.gunColor[1] = 0.1f;
-        robot.gunColor[2] = 0.1f;
-        robot.muzzleZ = 5;
-        robot.flashLit = 1;
-    } else {
-        robot.gunColor[0] = 0.5f;
-        robot.gunColor[1] = 0.5f;
-        robot.gunColor[2] = 0.5f;
-        robot.muzzleZ = 27;
-        robot.flashLit = 0;
-    }
+    bool lit = robot.flashLit == 0;
+    setGunLit(lit);
+    robot.flashLit = lit ? 1 : 0;
     requestRedisplay();
 }

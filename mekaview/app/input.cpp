@@ -41,8 +41,7 @@ static void toggleFiring()
         robot.firing = 1;
     } else {
         installIdleStep(nullptr);
-        robot.gunColor[0] = robot.gunColor[1] = robot.gunColor[2] = 0.5f;
-        robot.muzzleZ = 27;
+        setGunLit(false);
         robot.firing = 0;
     }
 }

@@ -25,18 +25,46 @@ static void setJointAxesToX(int side)
     }
 }
 
-void resetPose()
+void setGunColorLit(bool lit)
+{
+    robot.gunColor[0] = lit ? 0.96f : 0.5f;
+    robot.gunColor[1] = lit ? 0.1f : 0.5f;
+    robot.gunColor[2] = lit ? 0.1f : 0.5f;
+}
+
+void setMuzzleLit(bool lit)
+{
+    robot.muzzleZ = lit ? 5 : 27;
+}
+
+void setGunLit(bool lit)
+{
+    setGunColorLit(lit);
+    setMuzzleLit(lit);
+}
+
+// What the rest pose and the walk preset share: the body square to the
+// cameras and at its height, head straight, backpack folded, thrusters and
+// hip box in, no muzzle flash, every joint turning about x.
+static void resetBody()
 {
     robot.bodyYaw = 0;
-    robot.bodyPitch = 0;
     robot.headYaw = 0;
     robot.bodyLift = 0;
     robot.yawAxisX = 0;
+    robot.packPitch = -80;
     robot.thrusterZ = 0;
-
-    robot.gunColor[0] = robot.gunColor[1] = robot.gunColor[2] = 0.5f;
     robot.hipBoxZ = 0;
-    robot.muzzleZ = 27;
+    setMuzzleLit(false);
+    for (int side = 0; side < 2; side++)
+        setJointAxesToX(side);
+}
+
+void resetPose()
+{
+    resetBody();
+    robot.bodyPitch = 0;
+    setGunColorLit(false);
     robot.morphReverse = 0;
 
     robot.liftHip[0] = 0;
@@ -44,7 +72,6 @@ void resetPose()
     robot.liftHip[1] = 0;
     robot.liftKnee[1] = 0;
 
-    robot.packPitch = -80;
     robot.wingRoot[0] = 30;
     robot.wingTip[0] = -50;
     robot.wingRoot[1] = -30;
@@ -58,7 +85,6 @@ void resetPose()
     }
 
     for (int side = 0; side < 2; side++) {
-        setJointAxesToX(side);
         robot.leg[side] = LegPose{0, 0, 0};
         robot.shoulder[side] = 0;
         robot.elbow[side] = 0;
@@ -69,24 +95,15 @@ void resetPose()
 
 void presetWalkPose()
 {
-    robot.bodyYaw = 0;
-    robot.headYaw = 0;
-    robot.bodyLift = 0;
-    robot.yawAxisX = 0;
-    robot.packPitch = -80;
-    robot.thrusterZ = 0;
-    robot.hipBoxZ = 0;
-    robot.muzzleZ = 27;
+    resetBody();
 
     robot.liftHip[0] = 30;
     robot.liftKnee[0] = 0;
     robot.liftHip[1] = -30;
     robot.liftKnee[1] = 0;
 
-    for (int side = 0; side < 2; side++) {
-        setJointAxesToX(side);
+    for (int side = 0; side < 2; side++)
         robot.leg[side].ankle = 0;
-    }
 
     robot.shoulder[1] = 30;
     robot.shoulder[0] = -30;

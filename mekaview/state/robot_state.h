@@ -70,6 +70,14 @@ struct RobotState {
 // Zero-filled at start except solidMode 1, shadeModel GL_SMOOTH, texturing 1.
 extern RobotState robot;
 
+// The look of both guns, shared by the fire blink, the armed mode's shot
+// and the poses: lit is red barrels with the muzzle flash out at 5, unlit
+// grey barrels with the flash back at 27. The armed mode's aim frames turn
+// the barrels red a frame before the flash comes out, hence the two halves.
+void setGunLit(bool lit);
+void setGunColorLit(bool lit);
+void setMuzzleLit(bool lit);
+
 // The rest pose; also switches GL light 1 off.
 void resetPose();
 
