@@ -30,25 +30,10 @@ const StancePhase stancePhases[kStancePhases] = {
 void stance(int phase)
 {
     const StancePhase& p = stancePhases[phase - 1];
-    float hip0 = p.hip0 / kStanceFrames;
-    float knee0 = p.knee0 / kStanceFrames;
-    float hip1 = p.hip1 / kStanceFrames;
-    float knee1 = p.knee1 / kStanceFrames;
+    const LegAmounts a = {p.hip0 / kStanceFrames, p.knee0 / kStanceFrames,
+                          p.hip1 / kStanceFrames, p.knee1 / kStanceFrames};
     float elbow = p.elbow / kStanceFrames;
-
-    robot.leg[1].hip += hip1;
-    robot.leg[0].hip += hip0;
-    robot.leg[1].knee += knee1;
-    robot.leg[0].knee += knee0;
-    robot.elbow[1] += elbow;
-    robot.elbow[0] += elbow;
-    robot.liftHip[0] += hip0;
-    robot.liftKnee[0] += knee0;
-    robot.liftHip[1] += hip1;
-    robot.liftKnee[1] += knee1;
-    updateBodyLift();
-
-    countDownPhase();
+    stepLegs(a, robot.elbow[1], elbow, robot.elbow[0], elbow);
     if (robot.phaseFrames == 0) {
         // Phase 4 hands its 20 frames to the first aim.
         robot.phase = phase + 1;
@@ -68,12 +53,10 @@ void aim()
 {
     swingArms(-1);
     countDownPhase();
-    robot.gunColor[0] = 0.96f;
-    robot.gunColor[1] = 0.1f;
-    robot.gunColor[2] = 0.1f;
+    setGunColorLit(true);
     if (robot.phaseFrames == 0) {
         // The shot: muzzle flash out and the red spot light on.
-        robot.muzzleZ = 5;
+        setMuzzleLit(true);
         glEnable(GL_LIGHT1);
         robot.phase = kBack;
         robot.phaseFrames = kShotFrames;
@@ -85,10 +68,7 @@ void swingBack()
     swingArms(1);
     countDownPhase();
     glDisable(GL_LIGHT1);
-    robot.gunColor[0] = 0.5f;
-    robot.gunColor[1] = 0.5f;
-    robot.gunColor[2] = 0.5f;
-    robot.muzzleZ = 27;
+    setGunLit(false);
     if (robot.phaseFrames == 0) {
         robot.phase = kAim;
         robot.phaseFrames = kShotFrames;

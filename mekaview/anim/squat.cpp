@@ -37,10 +37,8 @@ void squatStep()
             robot.armAxis[0][1] = 0;
             robot.armAxis[0][2] = -0.1f;
         }
-        robot.leg[1].hip += hip;
-        robot.leg[0].hip += hip;
-        robot.leg[1].knee += knee;
-        robot.leg[0].knee += knee;
+        const LegAmounts legs = {hip, knee, hip, knee};
+        moveLegJoints(legs);
         robot.leg[1].ankle += ankle;
         robot.leg[0].ankle += ankle;
         robot.shoulder[0] += shoulder;
@@ -49,11 +47,7 @@ void squatStep()
             robot.elbow[1] = -120;
             robot.elbow[0] = -120;
         }
-        robot.liftHip[0] += hip;
-        robot.liftKnee[0] += knee;
-        robot.liftHip[1] += hip;
-        robot.liftKnee[1] += knee;
-        updateBodyLift();
+        moveLiftAngles(legs);
 
         // A double step added to the float offset, rounded on each store.
         if (bending)

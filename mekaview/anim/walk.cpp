@@ -31,24 +31,10 @@ void walkStep()
     if (robot.phase >= 1 && robot.phase <= kPhases) {
         const WalkPhase& p = walkPhases[robot.phase - 1];
         // Per-frame amounts in single precision, so 1.1 is the float 1.1.
-        float hip0 = p.hip0 / kFrames;
-        float hip1 = p.hip1 / kFrames;
-        float knee0 = p.knee0 / kFrames;
-        float knee1 = p.knee1 / kFrames;
-
-        robot.leg[1].hip += hip1;
-        robot.leg[0].hip += hip0;
-        robot.leg[1].knee += knee1;
-        robot.leg[0].knee += knee0;
-        robot.shoulder[0] += hip1;
-        robot.shoulder[1] += hip0;
-        robot.liftHip[0] += hip0;
-        robot.liftKnee[0] += knee0;
-        robot.liftHip[1] += hip1;
-        robot.liftKnee[1] += knee1;
-        updateBodyLift();
-
-        countDownPhase();
+        const LegAmounts a = {p.hip0 / kFrames, p.knee0 / kFrames, p.hip1 / kFrames,
+                              p.knee1 / kFrames};
+        // Each arm swings with the leg of the other side.
+        stepLegs(a, robot.shoulder[0], a.hip1, robot.shoulder[1], a.hip0);
         if (robot.phaseFrames == 0) {
             robot.phase = robot.phase % kPhases + 1;
             robot.phaseFrames = kFrames;
