@@ -2,6 +2,9 @@
 #include <GL/freeglut.h>
 
 #include "arm_view.h"
+#ifndef _WIN32
+#include "window_class_x11.h"
+#endif
 
 int main(int argc, char** argv)
 {
@@ -11,6 +14,9 @@ int main(int argc, char** argv)
     glutInitWindowSize(600, 600);
     glutInitWindowPosition(100, 100);
     glutCreateWindow(argv[0]);
+#ifndef _WIN32
+    setWindowClass("armview", "Armview");  // and no size bounds: it reshapes
+#endif
     armInit();
     glutDisplayFunc(armDisplay);
     glutReshapeFunc(armReshape);
