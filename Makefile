@@ -55,10 +55,16 @@ fuzz: sanitize-build
 # make bench  builds and runs the benchmarks, each on a private Xvfb server
 #             with llvmpipe on BENCH_THREADS threads: one frame against a
 #             display-list replay and a clear-only frame, the animation
-#             steps, and the start-up against a bare freeglut window
+#             steps, and the start-up against a freeglut program with the
+#             same kind of GL state and first frame; and our frame against
+#             the plain frame (every upload, no flush) at each of
+#             SHORTCUT_THREADS llvmpipe thread counts
 BENCH_THREADS ?= 2
+SHORTCUT_THREADS ?= 2 4 $(shell nproc)
 bench: build
 	cd $(BUILD)/bin && LP_NUM_THREADS=$(BENCH_THREADS) $(CURDIR)/tools/with-xvfb.sh ./frame_bench
+	cd $(BUILD)/bin && for t in $(SHORTCUT_THREADS); do \
+	  LP_NUM_THREADS=$$t $(CURDIR)/tools/with-xvfb.sh ./shortcut_bench || exit 1; done
 	cd $(BUILD)/bin && LP_NUM_THREADS=$(BENCH_THREADS) $(CURDIR)/tools/with-xvfb.sh ./step_bench
 	cd $(BUILD)/bin && LP_NUM_THREADS=$(BENCH_THREADS) $(CURDIR)/tools/with-xvfb.sh ./startup_bench 15
 

@@ -1,6 +1,8 @@
-// Start-up of mekaview against a bare freeglut program opening the same
-// window: wall time from exec to the first swapped frame and peak resident
-// memory, over repeated runs of both, taken in turns in the same run.
+// Start-up of mekaview against minimal_glut, a freeglut program that opens
+// the same window, sets the same kind of GL state and draws a first frame
+// of the same kind: wall time from exec to the first swapped frame and peak
+// resident memory, over repeated runs of both, taken in turns in the same
+// run.
 //
 //   startup_bench [runs]     (default 15)
 //
@@ -203,7 +205,7 @@ int main(int argc, char** argv)
     for (int k = 0; k < 2; k++)
         std::printf("%-14s %10.1f %8.1f %8.1f %16.1f %13.1f\n", names[k].c_str(), sum[k].medianMs,
                     sum[k].minMs, sum[k].maxMs, sum[k].medianRssMiB, sum[k].maxRssMiB);
-    std::printf("ratio mekaview / minimal_glut: time %.2f (target <= 1.5), peak RSS %.2f\n",
+    std::printf("ratio mekaview / minimal_glut: time %.2f (target <= 1.3), peak RSS %.2f\n",
                 sum[0].medianMs / sum[1].medianMs, sum[0].medianRssMiB / sum[1].medianRssMiB);
     return 0;
 }

@@ -1,0 +1,149 @@
+// Our frame against the plain frame in the same process: the plain frame
+// makes every texture upload and no flush between the views
+// (drawPlainFrames), ours skips the uploads of an image the texture already
+// holds and flushes after the first view. The two take turns frame by
+// frame, plain on the even frames and ours on the odd ones, so both are
+// drawn under the same conditions. Each frame ends with its swap and a
+// glFinish. Before timing, a pair of frames of each pose is read back and
+// compared: the two pictures must be the same in every pixel.
+//
+// llvmpipe reads LP_NUM_THREADS when the context is made, so one run
+// measures one thread count; `make bench` runs this at 2, 4 and all CPUs.
+
+#include <GL/freeglut.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench_window.h"
+#include "render/display.h"
+#include "render/texture_upload.h"
+#include "state/robot_state.h"
+#include "walk_pose.h"
+
+namespace {
+
+bool picturesDiffer = false;
+
+enum Pose { restPose = 0, walkPose = 1 };
+
+const char* poseName(int pose)
+{
+    return pose == walkPose ? "walk" : "rest";
+}
+
+void setPose(int pose)
+{
+    robot.solidMode = 1;
+    robot.shadeModel = GL_SMOOTH;
+    robot.texturing = 1;
+    resetPose();
+    if (pose == walkPose)
+        setMidWalkPose();
+}
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The frame display() drew, from the back buffer: this GL's swap copies the
+// back buffer out and keeps it, while its front buffer cannot be read back.
+// (Were the back buffer not kept, the check would report a difference,
+// never hide one.)
+std::vector<unsigned char> frameDrawn(bool plain)
+{
+    drawPlainFrames(plain);
+    display();
+    glFinish();
+    std::vector<unsigned char> rgb(1200 * 600 * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, 1200, 600, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    return rgb;
+}
+
+// Pixels that differ between the plain and our frame, in both orders.
+long differingPixels()
+{
+    long pixels = 0;
+    for (bool plainFirst : {true, false}) {
+        std::vector<unsigned char> first = frameDrawn(plainFirst);
+        std::vector<unsigned char> second = frameDrawn(!plainFirst);
+        for (std::size_t i = 0; i < first.size(); i += 3)
+            pixels += first[i] != second[i] || first[i + 1] != second[i + 1] ||
+                      first[i + 2] != second[i + 2];
+    }
+    return pixels;
+}
+
+double timedFrame(bool plain)
+{
+    drawPlainFrames(plain);
+    Clock::time_point start = Clock::now();
+    display();
+    glFinish();
+    return secondsSince(start);
+}
+
+// One iteration is a pair: the plain frame, then ours. The benchmark's time
+// is that of our frame.
+void BM_Shortcuts(benchmark::State& state, int pose)
+{
+    setPose(pose);
+    const long differing = differingPixels();
+    picturesDiffer |= differing != 0;
+    if (differing)
+        std::fprintf(stderr, "bench: %s pose: our frame differs from the plain frame in %ld pixels\n",
+                     poseName(pose), differing);
+
+    double plainSeconds = 0, oursSeconds = 0;
+    long plainUploads = 0, oursUploads = 0;
+    for (auto _ : state) {
+        long before = textureUploadCount();
+        plainSeconds += timedFrame(true);
+        long between = textureUploadCount();
+        double seconds = timedFrame(false);
+        oursUploads += textureUploadCount() - between;
+        plainUploads += between - before;
+        state.SetIterationTime(seconds);
+        oursSeconds += seconds;
+    }
+    drawPlainFrames(false);
+
+    const double n = (double)state.iterations();
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    state.counters["lp_threads"] = threads ? std::atof(threads) : 0;
+    state.counters["plain_fps"] = n / plainSeconds;
+    state.counters["ours_fps"] = n / oursSeconds;
+    state.counters["speedup"] = plainSeconds / oursSeconds;
+    state.counters["uploads_plain"] = plainUploads / n;
+    state.counters["uploads_ours"] = oursUploads / n;
+    state.counters["diff_px"] = (double)differing;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    openBenchWindow(&argc, argv);
+    for (int pose : {restPose, walkPose}) {
+        std::string name = std::string("shortcuts/") + poseName(pose);
+        // 300 pairs: 600 frames a repetition.
+        benchmark::RegisterBenchmark(name.c_str(), BM_Shortcuts, pose)
+            ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)
+            ->Repetitions(5)->ReportAggregatesOnly(true);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return picturesDiffer ? 1 : 0;
+}
