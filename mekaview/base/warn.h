@@ -6,4 +6,10 @@
 // Writes "mekaview: " and the formatted text as one line on stderr. A line
 // that cannot be written (stderr closed, or a pipe whose reader is gone)
 // is dropped; the program goes on.
-void warn(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The format is checked as printf's; the Windows build names the C99
+// printf of its runtime here (gnu_printf), whose %zu the check would
+// otherwise flag.
+#ifndef MEKAVIEW_PRINTF_FORMAT
+#define MEKAVIEW_PRINTF_FORMAT printf
+#endif
+void warn(const char* format, ...) __attribute__((format(MEKAVIEW_PRINTF_FORMAT, 1, 2)));

@@ -1,0 +1,32 @@
+# The Windows build (cross-built with cmake/mingw-w64-x86_64.cmake): the
+# static freeglut of tools/windows/build-freeglut.sh, the system's
+# opengl32 and glu32, and Win32 in place of GTK. Included by the top
+# CMakeLists.txt when WIN32 is set.
+
+# CMake's sysroot setting hides CMAKE_PREFIX_PATH: the build is told where
+# freeglut is with FreeGLUT_DIR.
+if(NOT FreeGLUT_DIR)
+  set(FreeGLUT_DIR ${CMAKE_BINARY_DIR}/freeglut/install/lib/cmake/FreeGLUT)
+endif()
+find_package(FreeGLUT 3.4 CONFIG REQUIRED)
+find_package(OpenGL REQUIRED)
+
+# The rest of the project knows freeglut as GLUT::GLUT. Its generated .pc
+# file is wrong, so only the CMake package is used.
+add_library(GLUT::GLUT INTERFACE IMPORTED)
+target_link_libraries(GLUT::GLUT INTERFACE FreeGLUT::freeglut_static)
+
+# Win32 menus and boxes stand where GTK is on Linux.
+set(MEKAVIEW_WITH_GTK OFF CACHE BOOL "" FORCE)
+set(MEKAVIEW_BENCH OFF CACHE BOOL "" FORCE)
+set(MEKAVIEW_FUZZ OFF CACHE BOOL "" FORCE)
+set(MEKAVIEW_SANITIZE OFF CACHE BOOL "" FORCE)
+
+# Unicode Win32 calls, and no min/max macros in the way of std::min.
+add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN)
+# printf with %zu and the rest of C99, as on Linux.
+add_compile_definitions(__USE_MINGW_ANSI_STDIO=1 MEKAVIEW_PRINTF_FORMAT=gnu_printf)
+
+# ctest runs the Windows programs through Wine, in the project's own
+# prefix (tools/windows/wine-run.sh).
+set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tools/windows/wine-run.sh)
