@@ -4,13 +4,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "anim/idle_slot.h"
 #include "app/input.h"
 #include "app/menus.h"
 #include "app/settings.h"
 #include "app/startup.h"
-#include "app/swap_control.h"
+#include "app/texts.h"
 #include "assets/texture_images.h"
-#include "platform/popup_menu.h"
+#include "platform/desktop.h"
+#include "platform/swap_control.h"
 #include "render/display.h"
 #include "state/robot_state.h"
 
@@ -22,6 +24,16 @@ static void openClosedStandardStreams()
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; fd++)
         if (fcntl(fd, F_GETFD) < 0)
             open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+}
+
+// While a menu is up the desktop layer turns the loop itself, and runs the
+// animation through this.
+static bool runIdleStep()
+{
+    IdleStep step = installedIdleStep();
+    if (step)
+        step();
+    return step != nullptr;
 }
 
 int main(int argc, char** argv)
@@ -41,11 +53,14 @@ int main(int argc, char** argv)
     initRendering();
     resetPose();
     buildMenus();
+    desktopSetTexts(everyText());
+    desktopSetIdleRunner(runIdleStep);
 
     glutDisplayFunc(display);
-    glutKeyboardFunc(onKey);
-    menuMouseFunc(onMouse);  // the right button goes to the menu
-    glutSpecialFunc(onSpecialKey);
+    // Dropped while a menu or box is up; the right button goes to the menu.
+    desktopKeyboardFunc(onKey);
+    desktopMouseFunc(onMouse);
+    desktopSpecialFunc(onSpecialKey);
 
     glutMainLoop();
     return 0;

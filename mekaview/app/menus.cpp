@@ -56,11 +56,6 @@ void buildMenus()
         for (int i = 0; i < submenu.count; i++)
             menuAddEntry(submenu.labels[i], i + 1);
     }
-
-    // The boxes' texts, so the font check at GTK start covers them too.
-    for (const char* text : {boxTitle, helpText(), aboutText(), textTurnBackFirst,
-                             textEnterPassWord, textWrongPassWord})
-        noteBoxText(text);
 }
 
 void onMainMenu(int value)

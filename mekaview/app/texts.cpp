@@ -1,5 +1,6 @@
 #include "texts.h"
 
+#include <iterator>
 #include <string>
 
 const char* const labelModes = "\xa4\xad\xaa\xe1\xa4\x4b\xaa\xf9";           // 五花八門
@@ -93,4 +94,19 @@ const char* aboutText()
 {
     static const std::string text = joinHelpLines() + '\n' + creditsLine;
     return text.c_str();
+}
+
+std::vector<const char*> everyText()
+{
+    std::vector<const char*> texts = {labelModes, labelStructure, labelDrawing, labelLight,
+                                      labelTexture, labelAbout,     labelExit};
+    texts.insert(texts.end(), std::begin(modeLabels), std::end(modeLabels));
+    texts.insert(texts.end(), std::begin(structureLabels), std::end(structureLabels));
+    texts.insert(texts.end(), std::begin(drawingLabels), std::end(drawingLabels));
+    texts.insert(texts.end(), std::begin(lightLabels), std::end(lightLabels));
+    texts.insert(texts.end(), std::begin(textureLabels), std::end(textureLabels));
+    for (const char* text : {boxTitle, helpText(), aboutText(), textTurnBackFirst,
+                             textEnterPassWord, textWrongPassWord})
+        texts.push_back(text);
+    return texts;
 }

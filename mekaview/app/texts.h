@@ -1,6 +1,8 @@
 // Every label and text mekaview shows, in Big5 as the program holds them.
 #pragma once
 
+#include <vector>
+
 // Main menu.
 extern const char* const labelModes;      // 五花八門
 extern const char* const labelStructure;  // 機械人結構
@@ -28,6 +30,10 @@ const char* helpText();
 
 // The About text: the help lines and a credits line.
 const char* aboutText();
+
+// Every label and box text above, the help and About texts included: what
+// the desktop's fonts must be able to show.
+std::vector<const char*> everyText();
 
 // The console prompt of the squat dance (plain ASCII, no line break).
 extern const char* const passWordPrompt;

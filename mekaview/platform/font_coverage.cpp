@@ -1,11 +1,8 @@
 #include "font_coverage.h"
 
-#include <cstdio>
 #include <gtk/gtk.h>
 
-#include "message_box.h"
-#include "popup_menu.h"
-#include "text_encoding.h"
+#include "base/warn.h"
 
 static int unknownGlyphs(PangoLayout* layout, const char* utf8, int length)
 {
@@ -29,26 +26,23 @@ static void collectMissing(PangoLayout* layout, const char* utf8, std::string& m
     }
 }
 
-std::string uncoveredCharacters()
+std::string uncoveredCharacters(const std::vector<std::string>& textsUtf8)
 {
     std::string missing;
     PangoContext* context = gdk_pango_context_get();
     if (!context)
         return missing;
     PangoLayout* layout = pango_layout_new(context);
-    for (const MenuRecord& menu : menusCreated())
-        for (const MenuItemRecord& item : menu.items)
-            collectMissing(layout, big5ToUtf8(item.label.c_str()), missing);
-    for (const std::string& text : notedBoxTexts())
-        collectMissing(layout, big5ToUtf8(text.c_str()), missing);
+    for (const std::string& text : textsUtf8)
+        collectMissing(layout, text.c_str(), missing);
     g_object_unref(layout);
     g_object_unref(context);
     return missing;
 }
 
-void reportFontCoverage()
+void reportFontCoverage(const std::vector<std::string>& textsUtf8)
 {
-    std::string missing = uncoveredCharacters();
+    std::string missing = uncoveredCharacters(textsUtf8);
     if (missing.empty())
         return;
     long count = g_utf8_strlen(missing.c_str(), -1);
@@ -57,8 +51,7 @@ void reportFontCoverage()
     std::string list = missing;
     if (count > shown)
         list = missing.substr(0, g_utf8_offset_to_pointer(missing.c_str(), shown) - missing.c_str()) + "...";
-    std::fprintf(stderr,
-                 "mekaview: no installed font can show %ld characters of the menus and boxes (%s); "
-                 "install a Chinese font, e.g. the package fonts-noto-cjk\n",
-                 count, list.c_str());
+    warn("no installed font can show %ld characters of the menus and boxes (%s); install a "
+         "Chinese font, e.g. the package fonts-noto-cjk",
+         count, list.c_str());
 }

@@ -1,42 +1,77 @@
-#include "gtk_desktop.h"
-
-#include <cstdio>
-#include <cstring>
+// The GTK 3 backend: the menu tree as GTK menus and the box as a GTK
+// message dialog. GTK runs on its X11 backend, on the same display as the
+// GLUT window, also in a Wayland session (through Xwayland): a Wayland
+// pop-up needs a parent surface of GTK's own, which the GLUT window is not.
 #include <gtk/gtk.h>
 
-#include "font_coverage.h"
-#include "text_encoding.h"
+#include <cstring>
 
-static int gtkState;  // 0 not tried yet, 1 running, -1 failed
+#include "base/warn.h"
+#include "desktop_backend.h"
+#include "font_coverage.h"
+#include "gtk_backend.h"
+
+static const DesktopHost* host;
 
 // A box with no owner window is what mekaview shows on purpose; GTK's
 // note that it discourages this would only clutter the console.
-static void filterGtkMessage(const gchar* domain, GLogLevelFlags level, const gchar* message,
-                             gpointer data)
+void filterGtkMessage(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer data)
 {
     if (message && std::strstr(message, "without a transient parent"))
         return;
     g_log_default_handler(domain, level, message, data);
 }
 
-bool desktopStart()
+static bool startGtk(const DesktopHost* desktopHost, const std::vector<std::string>* textsUtf8)
 {
-    if (gtkState == 0) {
-        // Keep the C locale the rest of the program runs in.
-        gtk_disable_setlocale();
-        if (gtk_init_check(nullptr, nullptr)) {
-            gtkState = 1;
-            g_log_set_handler("Gtk", G_LOG_LEVEL_MESSAGE, filterGtkMessage, nullptr);
-            reportFontCoverage();
-        } else {
-            gtkState = -1;
-            std::fprintf(stderr,
-                         "mekaview: GTK could not start (it cannot open the display); message boxes "
-                         "are printed here, and the right button opens freeglut's menu from the "
-                         "next click on, which cannot show Chinese labels\n");
-        }
+    host = desktopHost;
+    // Keep the C locale the rest of the program runs in.
+    gtk_disable_setlocale();
+    gdk_set_allowed_backends("x11");
+    if (!gtk_init_check(nullptr, nullptr)) {
+        warn("GTK could not start (it cannot open the X display); message boxes are printed "
+             "here, and the right button opens freeglut's menu from the next click on, which "
+             "cannot show Chinese labels");
+        return false;
     }
-    return gtkState == 1;
+    g_log_set_handler("Gtk", G_LOG_LEVEL_MESSAGE, filterGtkMessage, nullptr);
+    if (textsUtf8)
+        reportFontCoverage(*textsUtf8);
+    return true;
+}
+
+// ---- the program's loop, turning while GTK runs a nested loop ----
+
+static guint turnSource;
+
+static gboolean turnOnce(gpointer animate);
+
+static void scheduleTurn(bool animate, bool again)
+{
+    gpointer data = GINT_TO_POINTER(animate ? 1 : 0);
+    // An idle step that ran wants the next frame as soon as GTK is idle, as
+    // GLUT's own loop calls it; otherwise poll the window's events.
+    turnSource = again ? g_idle_add(turnOnce, data) : g_timeout_add(10, turnOnce, data);
+}
+
+static gboolean turnOnce(gpointer animate)
+{
+    turnSource = 0;
+    bool again = host->modalTurn(animate != nullptr);
+    scheduleTurn(animate != nullptr, again);
+    return G_SOURCE_REMOVE;
+}
+
+static void startTurning(bool animate)
+{
+    scheduleTurn(animate, animate);
+}
+
+static void stopTurning()
+{
+    if (turnSource)
+        g_source_remove(turnSource);
+    turnSource = 0;
 }
 
 // Lets GTK finish what destroying or hiding a window queued, so that the
@@ -50,31 +85,37 @@ static void drainEvents()
         gtk_main_iteration();
 }
 
-void desktopRunMessageBox(const char* titleUtf8, const char* textUtf8)
+// ---- the box ----
+
+static void runGtkBox(const char* titleUtf8, const char* textUtf8)
 {
     GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_OTHER,
                                                GTK_BUTTONS_OK, "%s", textUtf8);
     gtk_window_set_title(GTK_WINDOW(dialog), titleUtf8);
     gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
+    // No owner window, so nothing ties it to the program's window: keep it
+    // above, or a click on that window would bury it.
+    gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
+    startTurning(false);
     gtk_dialog_run(GTK_DIALOG(dialog));
+    stopTurning();
     gtk_widget_destroy(dialog);
     drainEvents();
 }
 
-// ---- pop-up menu ----
+// ---- the pop-up menu ----
 
-struct ItemChoice {
-    int menuId;  // 0: nothing chosen
-    int value;
-};
-
-static ItemChoice chosen;
+static const char* const menuIdKey = "mekaview-menu";
+static const char* const valueKey = "mekaview-value";
+static int chosenMenu;
+static int chosenValue;
 static bool menuOpen;
 static bool inMenuLoop;
 
-static void onItemActivate(GtkMenuItem*, gpointer data)
+static void onItemActivate(GtkMenuItem* item, gpointer)
 {
-    chosen = *static_cast<ItemChoice*>(data);
+    chosenMenu = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(item), menuIdKey));
+    chosenValue = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(item), valueKey));
 }
 
 static void onMenuDeactivate(GtkMenuShell*, gpointer)
@@ -86,22 +127,22 @@ static void onMenuDeactivate(GtkMenuShell*, gpointer)
         gtk_main_quit();
 }
 
-// Builds the GTK menu for menus[id - 1]. A submenu is built anew wherever it
-// is used (a GTK widget has one parent); depth bounds a tree that loops.
-static GtkWidget* buildGtkMenu(std::vector<MenuRecord>& menus, int id, int depth)
+// Builds the GTK menu for menus[id - 1]. A submenu is built anew wherever
+// it is used (a GTK widget has one parent); depth bounds a tree that loops.
+static GtkWidget* buildGtkMenu(const std::vector<MenuRecord>& menus, int id, int depth)
 {
     GtkWidget* menu = gtk_menu_new();
-    MenuRecord& record = menus[id - 1];
-    for (const MenuItemRecord& item : record.items) {
-        GtkWidget* widget = gtk_menu_item_new_with_label(big5ToUtf8(item.label.c_str()));
+    for (const MenuItemRecord& item : menus[id - 1].items) {
+        if (item.subMenu && (depth >= 8 || item.subMenu > (int)menus.size()))
+            continue;
+        GtkWidget* widget = gtk_menu_item_new_with_label(item.labelUtf8.c_str());
         if (item.subMenu) {
-            if (depth >= 8)
-                continue;
-            gtk_menu_item_set_submenu(GTK_MENU_ITEM(widget), buildGtkMenu(menus, item.subMenu, depth + 1));
+            gtk_menu_item_set_submenu(GTK_MENU_ITEM(widget),
+                                      buildGtkMenu(menus, item.subMenu, depth + 1));
         } else {
-            // Lives as long as the menu, which is kept for the whole run.
-            ItemChoice* choice = new ItemChoice{id, item.value};
-            g_signal_connect(widget, "activate", G_CALLBACK(onItemActivate), choice);
+            g_object_set_data(G_OBJECT(widget), menuIdKey, GINT_TO_POINTER(id));
+            g_object_set_data(G_OBJECT(widget), valueKey, GINT_TO_POINTER(item.value));
+            g_signal_connect(widget, "activate", G_CALLBACK(onItemActivate), nullptr);
         }
         gtk_menu_shell_append(GTK_MENU_SHELL(menu), widget);
     }
@@ -109,33 +150,17 @@ static GtkWidget* buildGtkMenu(std::vector<MenuRecord>& menus, int id, int depth
     return menu;
 }
 
-static std::size_t treeSize(const std::vector<MenuRecord>& menus)
+static bool runGtkMenu(const std::vector<MenuRecord>& menus, int root, int* menuId, int* value)
 {
-    std::size_t n = menus.size();
-    for (const MenuRecord& menu : menus)
-        n += menu.items.size();
-    return n;
-}
-
-bool desktopRunPopupMenu(std::vector<MenuRecord>& menus, int root, MenuRecord** chosenMenu,
-                         int* chosenValue)
-{
+    // The tree is built once by start-up, so its GTK side is built once too,
+    // on the first right click, and kept for the whole run.
     static GtkWidget* rootMenu;
-    static int builtRoot;
-    static std::size_t builtSize;
     if (root < 1 || root > (int)menus.size())
         return false;
-    // The tree is built once by start-up; build the GTK side once too.
-    if (!rootMenu || builtRoot != root || builtSize != treeSize(menus)) {
-        if (rootMenu) {
-            gtk_widget_destroy(rootMenu);
-            g_object_unref(rootMenu);
-        }
+    if (!rootMenu) {
         rootMenu = buildGtkMenu(menus, root, 0);
         g_object_ref_sink(rootMenu);
         g_signal_connect(rootMenu, "deactivate", G_CALLBACK(onMenuDeactivate), nullptr);
-        builtRoot = root;
-        builtSize = treeSize(menus);
     }
 
     GdkDisplay* display = gdk_display_get_default();
@@ -158,7 +183,7 @@ bool desktopRunPopupMenu(std::vector<MenuRecord>& menus, int root, MenuRecord** 
     trigger->button.y = trigger->button.y_root = y;
     gdk_event_set_device(trigger, pointer);
 
-    chosen = {0, 0};
+    chosenMenu = chosenValue = 0;
     menuOpen = true;
     gtk_menu_popup_at_rect(GTK_MENU(rootMenu), rootWindow, &at, GDK_GRAVITY_NORTH_WEST,
                            GDK_GRAVITY_NORTH_WEST, trigger);
@@ -167,15 +192,19 @@ bool desktopRunPopupMenu(std::vector<MenuRecord>& menus, int root, MenuRecord** 
     // deactivate will come: do not wait for one then.
     if (menuOpen && gtk_widget_get_visible(rootMenu)) {
         inMenuLoop = true;
+        startTurning(true);
         gtk_main();
+        stopTurning();
         inMenuLoop = false;
     }
     menuOpen = false;
     drainEvents();
 
-    if (chosen.menuId < 1 || chosen.menuId > (int)menus.size())
+    if (chosenMenu < 1)
         return false;
-    *chosenMenu = &menus[chosen.menuId - 1];
-    *chosenValue = chosen.value;
+    *menuId = chosenMenu;
+    *value = chosenValue;
     return true;
 }
+
+const DesktopBackend gtkDesktopBackend = {"GTK", startGtk, runGtkMenu, runGtkBox};

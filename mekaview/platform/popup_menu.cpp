@@ -2,15 +2,13 @@
 
 #include <GL/freeglut.h>
 
+#include "desktop.h"
+#include "desktop_backend.h"
 #include "text_encoding.h"
-#if MEKAVIEW_WITH_GTK
-#include "gtk_desktop.h"
-#endif
 
 static std::vector<MenuRecord> menus;
 static int currentMenu;
 static int attachedMenu;
-static void (*mouseCallback)(int, int, int, int);
 
 const std::vector<MenuRecord>& menusCreated()
 {
@@ -29,19 +27,18 @@ static MenuRecord* current()
     return &menus[currentMenu - 1];
 }
 
-// freeglut's menus, made from the records: at once in a build without GTK,
-// and only if GTK cannot start in a build with it. freeglut draws labels in
-// a Latin-1 bitmap font, so the Chinese text is not readable there.
+// freeglut's menus, made from the records: as the tree is built where no
+// other backend exists, and all at once if the backend cannot start.
+// freeglut draws labels in a Latin-1 bitmap font, so the Chinese text is
+// not readable there.
 static void addGlutItem(const MenuItemRecord& item)
 {
-    const char* label = big5ToUtf8(item.label.c_str());
     if (item.subMenu)
-        glutAddSubMenu(label, menus[item.subMenu - 1].glutMenu);
+        glutAddSubMenu(item.labelUtf8.c_str(), menus[item.subMenu - 1].glutMenu);
     else
-        glutAddMenuEntry(label, item.value);
+        glutAddMenuEntry(item.labelUtf8.c_str(), item.value);
 }
 
-#if MEKAVIEW_WITH_GTK
 static void realiseGlutMenus()
 {
     if (menus.empty() || menus[0].glutMenu)
@@ -54,14 +51,12 @@ static void realiseGlutMenus()
             addGlutItem(item);
     }
 }
-#endif
 
 int menuCreate(MenuCallback callback)
 {
     MenuRecord menu{callback, 0, {}};
-#if !MEKAVIEW_WITH_GTK
-    menu.glutMenu = glutCreateMenu(callback);
-#endif
+    if (desktopUsesGlutMenus())
+        menu.glutMenu = glutCreateMenu(callback);
     menus.push_back(menu);
     currentMenu = (int)menus.size();
     return currentMenu;
@@ -72,20 +67,22 @@ void menuSetCurrent(int id)
     if (id < 1 || id > (int)menus.size())
         return;
     currentMenu = id;
-#if !MEKAVIEW_WITH_GTK
-    glutSetMenu(menus[id - 1].glutMenu);
-#endif
+    if (menus[id - 1].glutMenu)
+        glutSetMenu(menus[id - 1].glutMenu);
+}
+
+static void addItem(MenuRecord& menu, const char* label, int value, int subMenu)
+{
+    const char* big5 = label ? label : "";
+    menu.items.push_back({big5, big5ToUtf8(big5), value, subMenu});
+    if (menu.glutMenu)
+        addGlutItem(menu.items.back());
 }
 
 void menuAddEntry(const char* label, int value)
 {
-    MenuRecord* menu = current();
-    if (!menu)
-        return;
-    menu->items.push_back({label ? label : "", value, 0});
-#if !MEKAVIEW_WITH_GTK
-    addGlutItem(menu->items.back());
-#endif
+    if (MenuRecord* menu = current())
+        addItem(*menu, label, value, 0);
 }
 
 void menuAddSubMenu(const char* label, int subMenuId)
@@ -93,10 +90,28 @@ void menuAddSubMenu(const char* label, int subMenuId)
     MenuRecord* menu = current();
     if (!menu || subMenuId < 1 || subMenuId > (int)menus.size() || subMenuId == currentMenu)
         return;
-    menu->items.push_back({label ? label : "", 0, subMenuId});
-#if !MEKAVIEW_WITH_GTK
-    addGlutItem(menu->items.back());
-#endif
+    addItem(*menu, label, 0, subMenuId);
+}
+
+// The right button's release: the backend's menu, then the chosen entry's
+// callback once the menu has closed.
+static void openRightButtonMenu()
+{
+    const DesktopBackend* backend = desktopBackend();
+    if (!backend->runMenu) {
+        // The backend could not start: freeglut's menus from the next click on.
+        desktopSetRightButtonHandler(nullptr);
+        realiseGlutMenus();
+        glutSetMenu(menus[attachedMenu - 1].glutMenu);
+        glutAttachMenu(GLUT_RIGHT_BUTTON);
+        return;
+    }
+    int menuId = 0, value = 0;
+    desktopBeginModal();
+    bool chosen = backend->runMenu(menus, attachedMenu, &menuId, &value);
+    desktopEndModal();
+    if (chosen && menuId >= 1 && menuId <= (int)menus.size() && menus[menuId - 1].callback)
+        menus[menuId - 1].callback(value);
 }
 
 void menuAttachToRightButton()
@@ -104,49 +119,8 @@ void menuAttachToRightButton()
     if (!current())
         return;
     attachedMenu = currentMenu;
-#if !MEKAVIEW_WITH_GTK
-    glutAttachMenu(GLUT_RIGHT_BUTTON);
-#endif
-}
-
-#if MEKAVIEW_WITH_GTK
-// The menu opens when the right button is released: opened on the press,
-// it would lose its pointer grab to freeglut's implicit grab of the button.
-static void openRightButtonMenu()
-{
-    if (!desktopStart()) {
-        realiseGlutMenus();
-        glutSetMenu(menus[attachedMenu - 1].glutMenu);
+    if (desktopUsesGlutMenus())
         glutAttachMenu(GLUT_RIGHT_BUTTON);
-        return;
-    }
-    MenuRecord* chosenMenu = nullptr;
-    int value = 0;
-    if (desktopRunPopupMenu(menus, attachedMenu, &chosenMenu, &value) && chosenMenu->callback)
-        chosenMenu->callback(value);
+    else
+        desktopSetRightButtonHandler(openRightButtonMenu);
 }
-
-static void filterMouse(int button, int state, int x, int y)
-{
-    if (button == GLUT_RIGHT_BUTTON && attachedMenu) {
-        if (state == GLUT_UP)
-            openRightButtonMenu();
-        return;
-    }
-    if (mouseCallback)
-        mouseCallback(button, state, x, y);
-}
-
-void menuMouseFunc(void (*mouse)(int button, int state, int x, int y))
-{
-    mouseCallback = mouse;
-    glutMouseFunc(filterMouse);
-}
-#else
-void menuMouseFunc(void (*mouse)(int button, int state, int x, int y))
-{
-    // freeglut keeps the button a menu is attached to for itself.
-    mouseCallback = mouse;
-    glutMouseFunc(mouse);
-}
-#endif

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "platform/message_box.h"
+#include "recording_desktop.h"
 
 static std::vector<Box> recorded;
 
@@ -20,7 +20,7 @@ std::vector<Box>& boxes()
 
 void clearBoxes()
 {
-    setMessageBoxHook(recordBox);
+    recordBoxes(recordBox);
     recorded.clear();
 }
 

@@ -9,8 +9,8 @@
 #include "app/menus.h"
 #include "app/texts.h"
 #include "app_test.h"
-#include "platform/message_box.h"
 #include "platform/popup_menu.h"
+#include "recording_desktop.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST(GlutMenus, EachOfTheSixHoldsItsItems)
 
 TEST(GlutBoxes, ABoxIsPrintedOnStderr)
 {
-    setMessageBoxHook(nullptr);
+    recordBoxes(nullptr);
     std::fflush(stderr);
     FILE* capture = std::tmpfile();
     ASSERT_NE(capture, nullptr);

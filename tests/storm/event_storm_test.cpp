@@ -31,7 +31,7 @@
 #include "app/settings.h"
 #include "app/texts.h"
 #include "gl_window.h"
-#include "platform/message_box.h"
+#include "recording_desktop.h"
 #include "platform/text_encoding.h"
 #include "render/display.h"
 #include "state/redisplay.h"
@@ -710,13 +710,13 @@ class EventStorm : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setMessageBoxHook(answerBox);
+        recordBoxes(answerBox);
         calmDown();
     }
     void TearDown() override
     {
         calmDown();
-        setMessageBoxHook(nullptr);
+        recordBoxes(nullptr);
     }
 };
 
@@ -819,7 +819,7 @@ TEST(ExitEntry, EndsTheProcessWithStatusOne)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            setMessageBoxHook([](const char*, const char*) { std::_Exit(7); });
+            recordBoxes([](const char*, const char*) { std::_Exit(7); });
             onModeMenu(2);
             for (int i = 0; i < 50; i++)
                 walkStep();

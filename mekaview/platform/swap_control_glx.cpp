@@ -2,23 +2,8 @@
 
 #include <GL/glx.h>
 #include <GL/glxext.h>
-#include <cstring>
 
-// Whole-word match in a space-separated extension list: a plain substring
-// search would take "GLX_EXT_swap_control_tear" for "GLX_EXT_swap_control".
-static bool hasExtension(const char* list, const char* name)
-{
-    if (!list)
-        return false;
-    const std::size_t length = std::strlen(name);
-    for (const char* p = list; (p = std::strstr(p, name)) != nullptr; p += length) {
-        const bool starts = p == list || p[-1] == ' ';
-        const bool ends = p[length] == ' ' || p[length] == '\0';
-        if (starts && ends)
-            return true;
-    }
-    return false;
-}
+#include "gl_extensions.h"
 
 void requestVsync()
 {

@@ -5,16 +5,20 @@
 #include <string>
 #include <unordered_map>
 
+std::string asciiOnlyUtf8(const std::string& big5)
+{
+    std::string out;
+    for (unsigned char c : big5)
+        out += c < 0x80 ? std::string(1, (char)c) : std::string("\xef\xbf\xbd");
+    return out;
+}
+
 static std::string convert(const std::string& in)
 {
     static iconv_t cd = iconv_open("UTF-8", "BIG5");
+    if (cd == (iconv_t)-1)
+        return asciiOnlyUtf8(in);
     std::string out;
-    if (cd == (iconv_t)-1) {
-        // No converter: keep the ASCII, mark the rest.
-        for (unsigned char c : in)
-            out += c < 0x80 ? std::string(1, (char)c) : std::string("\xef\xbf\xbd");
-        return out;
-    }
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
 
     char* src = const_cast<char*>(in.data());
