@@ -1,30 +1,19 @@
 // mekaview: a lit, textured robot in two side-by-side views.
 
 #include <GL/freeglut.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "anim/idle_slot.h"
 #include "app/input.h"
 #include "app/menus.h"
 #include "app/settings.h"
 #include "app/startup.h"
+#include "app/std_streams.h"
 #include "app/texts.h"
 #include "assets/texture_images.h"
 #include "platform/desktop.h"
 #include "platform/swap_control.h"
 #include "render/display.h"
 #include "state/robot_state.h"
-
-// A standard stream closed by whoever started us would be taken by the next
-// file opened, the X connection, and the pass word prompt would then read
-// and write the X protocol. Each closed one is opened on /dev/null first.
-static void openClosedStandardStreams()
-{
-    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; fd++)
-        if (fcntl(fd, F_GETFD) < 0)
-            open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-}
 
 // While a menu is up the desktop layer turns the loop itself, and runs the
 // animation through this.

@@ -24,6 +24,8 @@ WordRead readWord(int fd, char word[passWordBufferSize], int* length);
 // whether it equals expected byte for byte. When inFd is a terminal, echo
 // is off while the word is typed, and the terminal settings are restored
 // on every way out, a SIGINT, SIGTERM, SIGHUP or SIGQUIT included (the
-// signal then goes on to its default action). End of input or a read error
-// count as a wrong word. The word is wiped before returning.
+// signal then goes on to its default action); on Windows the same holds
+// for a console, Ctrl+C, Ctrl+Break and closing the console included. End
+// of input or a read error count as a wrong word. The word is wiped before
+// returning.
 bool askPassWord(int inFd, FILE* out, const char* prompt, const char* expected);
