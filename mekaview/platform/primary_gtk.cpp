@@ -1,7 +1,58 @@
-// A Linux build with GTK: GTK's menus and dialogs.
-#include "gtk_backend.h"
+// A Linux build with GTK: GTK's menus and dialogs, from mekaview-gtk.so,
+// which is opened at the first right click or box, in the manner of GLFW
+// opening its X11 and Wayland libraries at run time.
+#include <dlfcn.h>
+
+#include <string>
+
+#include "base/warn.h"
+#include "desktop_backend.h"
+#include "gtk_module.h"
+
+static const DesktopBackend* module;
+
+// The module lies beside the program: $ORIGIN is the program's folder.
+static bool loadModule()
+{
+    const std::string path = std::string("$ORIGIN/") + gtkModuleFile;
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* why = dlerror();
+        warn("cannot load the GTK menus and boxes (%s); message boxes are printed here, and "
+             "the right button opens freeglut's menu from the next click on, which cannot show "
+             "Chinese labels",
+             why ? why : gtkModuleFile);
+        return false;
+    }
+    auto entry = (const DesktopBackend* (*)())dlsym(handle, gtkModuleEntry);
+    module = entry ? entry() : nullptr;
+    if (!module) {
+        warn("%s has no %s; message boxes are printed here, and the right button opens "
+             "freeglut's menu from the next click on",
+             gtkModuleFile, gtkModuleEntry);
+        return false;
+    }
+    return true;
+}
+
+static bool startModule(const DesktopHost* host, const std::vector<std::string>* textsUtf8)
+{
+    return loadModule() && module->start(host, textsUtf8);
+}
+
+static bool runModuleMenu(const std::vector<MenuRecord>& menus, int root, int* menuId, int* value)
+{
+    return module->runMenu(menus, root, menuId, value);
+}
+
+static void runModuleBox(const char* titleUtf8, const char* textUtf8)
+{
+    module->runBox(titleUtf8, textUtf8);
+}
+
+static const DesktopBackend gtkModuleBackend = {"GTK", startModule, runModuleMenu, runModuleBox};
 
 const DesktopBackend* primaryDesktopBackend()
 {
-    return &gtkDesktopBackend;
+    return &gtkModuleBackend;
 }

@@ -29,6 +29,7 @@ namespace {
 const DesktopBackend* startGtk()
 {
     desktopSetTexts(everyText());
+    desktopUseBackend(&gtkDesktopBackend);
     return desktopBackend();
 }
 

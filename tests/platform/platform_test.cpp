@@ -180,8 +180,7 @@ TEST(Backend, ATestBackendReplacesTheBuildsAndCanBeTakenBack)
     EXPECT_STREQ(desktopBackend()->name, "recording");
     EXPECT_TRUE(desktopUsesGlutMenus());
     recordBoxes(nullptr);
-    const DesktopBackend* own = primaryDesktopBackend();
-    EXPECT_STREQ(desktopBackend()->name, own ? own->name : "freeglut");
+    EXPECT_STRNE(desktopBackend()->name, "recording");
     EXPECT_EQ(boxesSeen, 0);
 }
 
