@@ -104,9 +104,7 @@ void startMode(const Mode& mode)
     if (mode.walkPose)
         presetWalkPose();
     robot.flightValue = 0;
-    robot.phase = 1;
-    robot.phaseFrames = mode.firstFrames;
-    installIdleStep(mode.step);
+    startAnimation(mode.step, mode.firstFrames);
 }
 
 // The calls of one run from the start: until the step removes itself (kick,

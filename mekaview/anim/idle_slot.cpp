@@ -2,6 +2,8 @@
 
 #include <GL/freeglut.h>
 
+#include "state/robot_state.h"
+
 static IdleStep installed;
 
 void installIdleStep(IdleStep step)
@@ -13,4 +15,11 @@ void installIdleStep(IdleStep step)
 IdleStep installedIdleStep()
 {
     return installed;
+}
+
+void startAnimation(IdleStep step, int frames)
+{
+    robot.phaseFrames = frames;
+    robot.phase = 1;
+    installIdleStep(step);
 }

@@ -9,3 +9,7 @@ void installIdleStep(IdleStep step);
 
 // The step installed last, or nullptr.
 IdleStep installedIdleStep();
+
+// Starts a phase-driven animation once the caller has put the robot in its
+// start pose: phase 1 with `frames` frames, then step installed.
+void startAnimation(IdleStep step, int frames);

@@ -20,7 +20,7 @@ int leftViewDifferences(const Frame& a, const Frame& b)
 TEST_F(AnimTest, WalkFramesChangeTheFrontView)
 {
     presetWalkPose();
-    startMode(walkStep, 20);
+    startAnimation(walkStep, 20);
     Frame first = drawFrame();
     Frame again = drawFrame();
     ASSERT_EQ(leftViewDifferences(first, again), 0) << "drawing the same pose differs";

@@ -57,15 +57,6 @@ inline float liftFromAngles()
     return (float)legLift(robot.liftHip[0], robot.liftKnee[0], robot.liftHip[1], robot.liftKnee[1]);
 }
 
-// Starts a mode the way the modes menu does (the pose first, then the
-// phase counters and the idle callback).
-inline void startMode(IdleStep step, int firstFrames)
-{
-    robot.phase = 1;
-    robot.phaseFrames = firstFrames;
-    installIdleStep(step);
-}
-
 // Each test starts from the rest pose with no idle callback, and leaves
 // none behind, so nothing runs while a later test pumps events.
 struct AnimTest : ::testing::Test {

@@ -13,7 +13,7 @@ struct ArmedTest : AnimTest {
     void SetUp() override
     {
         AnimTest::SetUp();
-        startMode(armedStep, 20);
+        startAnimation(armedStep, 20);
     }
 };
 

@@ -10,7 +10,7 @@ struct FlightTest : AnimTest {
     void SetUp() override
     {
         AnimTest::SetUp();
-        startMode(flightStep, 20);
+        startAnimation(flightStep, 20);
     }
 };
 

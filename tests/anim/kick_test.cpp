@@ -44,7 +44,7 @@ void expectRow(const KickRow& row, const char* when)
 void startKick()
 {
     resetPose();
-    startMode(kickStep, 10);
+    startAnimation(kickStep, 10);
 }
 
 // Steps the routine until it removes itself; the number of calls it took.

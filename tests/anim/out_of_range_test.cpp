@@ -91,7 +91,7 @@ TEST_F(AnimTest, TransformWithUnknownDirectionChangesNothing)
         SCOPED_TRACE(testing::Message() << "morphReverse " << direction);
         resetPose();
         robot.morphReverse = direction;
-        startMode(transformStep, 20);
+        startAnimation(transformStep, 20);
         const RobotState before = snapshot();
         unsigned long requests = redisplayRequests();
         transformStep();

@@ -21,7 +21,7 @@ const char* const hipBoxPrinted[12] = {
 
 TEST_F(AnimTest, SquatKeepsFeetLevelAndFollowsTheTotals)
 {
-    startMode(squatStep, 20);
+    startAnimation(squatStep, 20);
     float box = 0;  // the double step 0.2 added to a float, rounded each time
     for (int cycle = 0; cycle < 2; cycle++) {
         for (int phase = 1; phase <= 6; phase++) {

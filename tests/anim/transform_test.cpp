@@ -10,7 +10,7 @@ void startTransform(int transformed)
 {
     robot.transformed = transformed;
     robot.yawAxisX = 1;
-    startMode(transformStep, 20);
+    startAnimation(transformStep, 20);
 }
 
 // Runs one whole run, checking the requests and the slot on every frame.

@@ -19,7 +19,7 @@ struct WalkTest : AnimTest {
     {
         AnimTest::SetUp();
         presetWalkPose();
-        startMode(walkStep, 20);
+        startAnimation(walkStep, 20);
     }
 };
 

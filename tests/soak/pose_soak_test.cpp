@@ -51,8 +51,7 @@ TEST_F(PoseSoak, ThousandWalkCyclesDriftByTheResidueAndNoMore)
 {
     constexpr int cycles = 1000;
     presetWalkPose();
-    robot.phase = 1;
-    robot.phaseFrames = 20;
+    startAnimation(walkStep, 20);
     const RobotState start = snapshot();
 
     // The same sums done here, field by field, in single precision.
@@ -122,8 +121,7 @@ TEST_F(PoseSoak, TenThousandSquatCyclesRepeatTheSecondCycleExactly)
     constexpr int cycles = 10000;
     constexpr int framesPerCycle = 120;
     resetPose();
-    robot.phase = 1;
-    robot.phaseFrames = 20;
+    startAnimation(squatStep, 20);
 
     // hipBoxZ as stored after every frame of the first two cycles, done
     // here too: a double 0.2 added to the float, rounded on each store.
