@@ -2,6 +2,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -29,17 +30,30 @@ protected:
     RobotState saved;
 };
 
+// The record's bytes as the program loads it, taken before main and so
+// before the test window's start-up or any test has touched it: the record
+// is constant-initialised, which comes before every dynamic initialisation.
+const std::array<unsigned char, sizeof(RobotState)> atLoad = [] {
+    std::array<unsigned char, sizeof(RobotState)> bytes;
+    std::memcpy(bytes.data(), &robot, bytes.size());
+    return bytes;
+}();
+
 TEST(StartState, IsZeroButTheThreeSettings)
 {
-    // Runs first: the window's start-up only called resetPose, which
-    // leaves these alone.
-    RobotState zero{};
-    EXPECT_EQ(robot.solidMode, 1);
-    EXPECT_EQ(robot.shadeModel, (GLenum)GL_SMOOTH);
-    EXPECT_EQ(robot.texturing, 1);
-    EXPECT_EQ(robot.phase, zero.phase);
-    EXPECT_EQ(robot.bodyZ, 0.0f);
-    EXPECT_EQ(robot.kickValue, 0);
+    RobotState loaded;
+    std::memcpy(&loaded, atLoad.data(), sizeof loaded);
+    EXPECT_EQ(loaded.solidMode, 1);
+    EXPECT_EQ(loaded.shadeModel, (GLenum)GL_SMOOTH);
+    EXPECT_EQ(loaded.texturing, 1);
+
+    // Every other byte is 0: no joint axis, no quadric, no counter yet.
+    RobotState want;
+    std::memset(&want, 0, sizeof want);
+    want.solidMode = 1;
+    want.shadeModel = GL_SMOOTH;
+    want.texturing = 1;
+    EXPECT_EQ(std::memcmp(atLoad.data(), &want, sizeof want), 0);
 }
 
 TEST_F(StateTest, ResetPoseSetsTheRestColumn)
@@ -184,7 +198,9 @@ TEST(LegLift, WorkedValuesAndRules)
 TEST(LegLift, TieReturnsTheFirstLeg)
 {
     // Mirror-image legs give drops equal to the last bit: the result is
-    // leg 0's, negated. (30, 0) and (-30, 0) are such a pair.
+    // leg 0's, negated. (30, 0) and (-30, 0) are such a pair. Leg 1's is
+    // the same value, and a drop is never -0 (34 - 34 is +0), so which leg
+    // a tie goes to cannot show in the result at all.
     double d0 = 34 - (16 * std::cos(3 * 30.0 / 180) + 18 * std::cos((0 - 30.0) / 180));
     EXPECT_EQ(legLift(30, 0, -30, 0), -d0);
 }
