@@ -51,6 +51,22 @@ inline bool recordIs(const RobotState& want)
     return std::memcmp(&robot, &want, sizeof want) == 0;
 }
 
+// `start` with the fields a walk frame moves taken from the record as it
+// is now: equal to the record when the walk changed nothing else.
+inline RobotState startWithWalkFields(const RobotState& start)
+{
+    RobotState want = start;
+    for (int side = 0; side < 2; side++) {
+        want.leg[side].hip = robot.leg[side].hip;
+        want.leg[side].knee = robot.leg[side].knee;
+        want.shoulder[side] = robot.shoulder[side];
+        want.liftHip[side] = robot.liftHip[side];
+        want.liftKnee[side] = robot.liftKnee[side];
+    }
+    want.bodyLift = robot.bodyLift;
+    return want;
+}
+
 // The body lift the leg animations must store: legLift of the lift angles.
 inline float liftFromAngles()
 {

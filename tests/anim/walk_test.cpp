@@ -87,16 +87,7 @@ TEST_F(WalkTest, FramesAreSinglePrecisionSumsOfTheTotals)
     EXPECT_EQ(bits(robot.leg[1].knee), bits(0x1p-18f));
 
     // Nothing else moved.
-    RobotState want = start;
-    for (int side = 0; side < 2; side++) {
-        want.leg[side].hip = robot.leg[side].hip;
-        want.leg[side].knee = robot.leg[side].knee;
-        want.shoulder[side] = robot.shoulder[side];
-        want.liftHip[side] = robot.liftHip[side];
-        want.liftKnee[side] = robot.liftKnee[side];
-    }
-    want.bodyLift = robot.bodyLift;
-    EXPECT_TRUE(recordIs(want));
+    EXPECT_TRUE(recordIs(startWithWalkFields(start)));
     EXPECT_EQ(robot.phase, 1);
     EXPECT_EQ(robot.phaseFrames, 20);
 }

@@ -9,25 +9,9 @@
 #include <cstring>
 #include <vector>
 
-#include "anim/animations.h"
-#include "anim/idle_slot.h"
-#include "state/robot_state.h"
+#include "anim_test.h"
 
 namespace {
-
-std::uint32_t bits(float v)
-{
-    std::uint32_t b;
-    std::memcpy(&b, &v, sizeof b);
-    return b;
-}
-
-RobotState snapshot()
-{
-    RobotState s;
-    std::memcpy(&s, &robot, sizeof s);
-    return s;
-}
 
 class PoseSoak : public ::testing::Test {
 protected:
@@ -103,17 +87,7 @@ TEST_F(PoseSoak, ThousandWalkCyclesDriftByTheResidueAndNoMore)
     EXPECT_EQ(bits(robot.liftKnee[1]), bits(knee1));
     EXPECT_EQ(bits(robot.bodyLift), bits((float)legLift(hip0, knee0, hip1, knee1)));
 
-    RobotState walked = snapshot();
-    for (int s = 0; s < 2; s++) {
-        walked.leg[s].hip = start.leg[s].hip;
-        walked.leg[s].knee = start.leg[s].knee;
-        walked.shoulder[s] = start.shoulder[s];
-        walked.liftHip[s] = start.liftHip[s];
-        walked.liftKnee[s] = start.liftKnee[s];
-    }
-    walked.bodyLift = start.bodyLift;
-    EXPECT_EQ(std::memcmp(&walked, &start, sizeof start), 0)
-        << "the walk changed a field it does not own";
+    EXPECT_TRUE(recordIs(startWithWalkFields(start))) << "the walk changed a field it does not own";
 }
 
 TEST_F(PoseSoak, TenThousandSquatCyclesRepeatTheSecondCycleExactly)
