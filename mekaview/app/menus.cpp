@@ -75,9 +75,7 @@ static void startSquatDance()
     showHelpBox(textEnterPassWord);
     if (askPassWord(STDIN_FILENO, stdout, passWordPrompt, squatPassword())) {
         resetPose();
-        robot.phaseFrames = 20;
-        robot.phase = 1;
-        installIdleStep(squatStep);
+        startAnimation(squatStep, 20);
     } else {
         showHelpBox(textWrongPassWord);
     }
@@ -98,41 +96,31 @@ void onModeMenu(int value)
         break;
     case 2:
         presetWalkPose();
-        robot.phaseFrames = 20;
-        robot.phase = 1;
-        installIdleStep(walkStep);
+        startAnimation(walkStep, 20);
         break;
     case 3:
         startSquatDance();
         break;
     case 4:
         resetPose();
-        robot.phaseFrames = 10;
-        robot.phase = 1;
-        installIdleStep(kickStep);
+        startAnimation(kickStep, 10);
         break;
     case 5:
         resetPose();
-        robot.phaseFrames = 20;
-        robot.phase = 1;
-        installIdleStep(armedStep);
+        startAnimation(armedStep, 20);
         break;
     case 6:
         // Every flight starts with its set-up (elbows, ankles), not only
         // the first one of the run of the program.
         resetPose();
         robot.flightValue = 0;
-        robot.phaseFrames = 20;
-        robot.phase = 1;
-        installIdleStep(flightStep);
+        startAnimation(flightStep, 20);
         break;
     case 7:
         if (robot.transformed == 0)
             resetPose();
-        robot.phaseFrames = 20;
-        robot.phase = 1;
         robot.yawAxisX = 1;
-        installIdleStep(transformStep);
+        startAnimation(transformStep, 20);
         robot.transformed = robot.transformed == 0 ? 1 : 0;
         break;
     }
