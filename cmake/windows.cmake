@@ -24,9 +24,13 @@ set(MEKAVIEW_SANITIZE OFF CACHE BOOL "" FORCE)
 
 # Unicode Win32 calls, and no min/max macros in the way of std::min.
 add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN)
+# M_PI and the other constants of math.h, as glibc gives them.
+add_compile_definitions(_USE_MATH_DEFINES)
 # printf with %zu and the rest of C99, as on Linux.
 add_compile_definitions(__USE_MINGW_ANSI_STDIO=1 MEKAVIEW_PRINTF_FORMAT=gnu_printf)
 
-# ctest runs the Windows programs through Wine, in the project's own
-# prefix (tools/windows/wine-run.sh).
-set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tools/windows/wine-run.sh)
+# ctest runs the Windows programs through Wine, in the build's own prefix
+# (tools/windows/wine-run.sh), on a private Xvfb server.
+set(MEKAVIEW_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tools/with-xvfb.sh
+    ${PROJECT_SOURCE_DIR}/tools/windows/wine-run.sh ${MEKAVIEW_WINEPREFIX})

@@ -78,15 +78,36 @@ static HWND glutWindow()
 
 // ---- the box ----
 
+static HHOOK boxHook;
+
+// The box's window, as it is first activated, goes above all others. Not
+// every MessageBoxW heeds MB_TOPMOST (Wine's does not), so it is set here.
+static LRESULT CALLBACK onBoxWindowEvent(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_ACTIVATE) {
+        HWND window = (HWND)wParam;
+        wchar_t windowClass[16] = {};
+        GetClassNameW(window, windowClass, 16);
+        if (lstrcmpW(windowClass, L"#32770") == 0)
+            SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    return CallNextHookEx(boxHook, code, wParam, lParam);
+}
+
 static void runWin32Box(const char* titleUtf8, const char* textUtf8)
 {
     // No owner window: the program's window stays enabled, and a click on
     // it brings it forward (the click itself is dropped by the core) while
-    // MB_TOPMOST keeps the box above it.
+    // the box, topmost, stays above it.
+    boxHook = SetWindowsHookExW(WH_CBT, onBoxWindowEvent, nullptr, GetCurrentThreadId());
     startTurning(false);
     MessageBoxW(nullptr, wide(textUtf8).c_str(), wide(titleUtf8).c_str(),
                 MB_OK | MB_TOPMOST | MB_SETFOREGROUND);
     stopTurning();
+    if (boxHook)
+        UnhookWindowsHookEx(boxHook);
+    boxHook = nullptr;
 }
 
 // ---- the pop-up menu ----

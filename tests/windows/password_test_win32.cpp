@@ -1,0 +1,206 @@
+// The console pass word on Windows: the table of words through a real
+// pipe (ReadFile, no text mode), the prompt, read errors, and a real
+// console with echo off while typing and its mode put back after.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "app/password.h"
+#include "password_cases.h"
+
+namespace {
+
+// A pipe holding bytes, then end of input, as a C runtime descriptor. The
+// bytes are written from a thread so that words bigger than the pipe's
+// buffer work.
+struct Pipe {
+    int fd = -1;
+    std::thread writer;
+    ~Pipe()
+    {
+        if (fd >= 0)
+            _close(fd);
+        if (writer.joinable())
+            writer.join();
+    }
+};
+
+void fill(Pipe& p, const std::string& bytes)
+{
+    HANDLE readEnd, writeEnd;
+    ASSERT_TRUE(CreatePipe(&readEnd, &writeEnd, nullptr, 0));
+    p.writer = std::thread([writeEnd, bytes] {
+        DWORD done = 0;
+        while (done < bytes.size()) {
+            DWORD n = 0;
+            if (!WriteFile(writeEnd, bytes.data() + done, (DWORD)(bytes.size() - done), &n,
+                           nullptr))
+                break;
+            done += n;
+        }
+        CloseHandle(writeEnd);
+    });
+    p.fd = _open_osfhandle((intptr_t)readEnd, _O_RDONLY | _O_BINARY);
+}
+
+std::string rest(int fd)
+{
+    HANDLE h = (HANDLE)_get_osfhandle(fd);
+    std::string out;
+    char buffer[512];
+    DWORD n;
+    while (ReadFile(h, buffer, sizeof buffer, &n, nullptr) && n > 0)
+        out.append(buffer, n);
+    return out;
+}
+
+struct Guarded {
+    unsigned char before[32];
+    char word[passWordBufferSize];
+    unsigned char after[32];
+};
+
+TEST(PassWordOnWindows, WordsThroughAPipe)
+{
+    for (const WordCase& c : wordCases()) {
+        SCOPED_TRACE(c.name);
+        {
+            Pipe p;
+            fill(p, c.input);
+            ASSERT_GE(p.fd, 0);
+            Guarded g;
+            std::memset(&g, 0xa5, sizeof g);
+            int length = -1;
+            WordRead result = readWord(p.fd, g.word, &length);
+            EXPECT_EQ((int)result, (int)c.result);
+            for (unsigned char b : g.before)
+                ASSERT_EQ(b, 0xa5);
+            for (unsigned char b : g.after)
+                ASSERT_EQ(b, 0xa5);
+            if (result == WordRead::Ok) {
+                EXPECT_EQ(std::string(g.word, length), c.word);
+                EXPECT_EQ(g.word[length], '\0');
+            } else {
+                EXPECT_EQ(length, 0);
+                for (char b : g.word)
+                    EXPECT_EQ(b, '\0');
+            }
+            EXPECT_EQ(rest(p.fd), c.remaining);
+        }
+        Pipe p;
+        fill(p, c.input);
+        EXPECT_EQ(askPassWord(p.fd, nullptr, "PASSWORD:", "vimpo"), c.matchesVimpo);
+    }
+}
+
+TEST(PassWordOnWindows, PromptWrittenAsItIsBeforeReading)
+{
+    FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    Pipe p;
+    fill(p, "vimpo\r\n");
+    EXPECT_TRUE(askPassWord(p.fd, out, "PASSWORD:", "vimpo"));
+    std::rewind(out);
+    char text[32] = {};
+    std::size_t n = std::fread(text, 1, sizeof text, out);
+    EXPECT_EQ(std::string(text, n), "PASSWORD:");
+    std::fclose(out);
+}
+
+TEST(PassWordOnWindows, ReadErrorsCountAsWrong)
+{
+    EXPECT_FALSE(askPassWord(-1, nullptr, "PASSWORD:", "vimpo"));
+    EXPECT_FALSE(askPassWord(987, nullptr, "PASSWORD:", "vimpo"));
+    // A write-only end: every read fails.
+    HANDLE readEnd, writeEnd;
+    ASSERT_TRUE(CreatePipe(&readEnd, &writeEnd, nullptr, 0));
+    int fd = _open_osfhandle((intptr_t)writeEnd, _O_WRONLY | _O_BINARY);
+    char word[passWordBufferSize];
+    int length = 0;
+    EXPECT_EQ((int)readWord(fd, word, &length), (int)WordRead::Error);
+    _close(fd);
+    CloseHandle(readEnd);
+}
+
+// ---- a real console ----
+
+void typeInto(HANDLE in, const wchar_t* text)
+{
+    std::vector<INPUT_RECORD> records;
+    for (const wchar_t* p = text; *p; p++)
+        for (BOOL down : {TRUE, FALSE}) {
+            INPUT_RECORD r = {};
+            r.EventType = KEY_EVENT;
+            r.Event.KeyEvent.bKeyDown = down;
+            r.Event.KeyEvent.wRepeatCount = 1;
+            r.Event.KeyEvent.wVirtualKeyCode = *p == L'\r' ? VK_RETURN : LOBYTE(VkKeyScanW(*p));
+            r.Event.KeyEvent.uChar.UnicodeChar = *p;
+            records.push_back(r);
+        }
+    DWORD written = 0;
+    WriteConsoleInputW(in, records.data(), (DWORD)records.size(), &written);
+}
+
+std::wstring screenText(HANDLE out)
+{
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!GetConsoleScreenBufferInfo(out, &info))
+        return L"";
+    std::wstring text((std::size_t)info.dwSize.X * 4, L' ');
+    DWORD read = 0;
+    ReadConsoleOutputCharacterW(out, &text[0], (DWORD)text.size(), COORD{0, 0}, &read);
+    text.resize(read);
+    return text;
+}
+
+TEST(PassWordOnWindows, ConsoleEchoIsOffWhileTypingAndModeBackAfter)
+{
+    FreeConsole();
+    ASSERT_TRUE(AllocConsole()) << "no console could be made here";
+    HANDLE in = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE out = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                             nullptr);
+    ASSERT_NE(in, INVALID_HANDLE_VALUE);
+    ASSERT_NE(out, INVALID_HANDLE_VALUE);
+    DWORD before = 0;
+    ASSERT_TRUE(GetConsoleMode(in, &before));
+    ASSERT_TRUE(before & ENABLE_ECHO_INPUT);
+    int fd = _open_osfhandle((intptr_t)in, _O_RDONLY | _O_BINARY);
+
+    struct Typed {
+        const wchar_t* keys;
+        bool matches;
+    };
+    for (Typed t : {Typed{L"vimpo\r", true}, Typed{L"vampire\r", false}}) {
+        typeInto(in, t.keys);
+        EXPECT_EQ(askPassWord(fd, nullptr, "PASSWORD:", "vimpo"), t.matches);
+        DWORD after = 0;
+        ASSERT_TRUE(GetConsoleMode(in, &after));
+        EXPECT_EQ(after, before);
+    }
+    // What was typed never reached the screen.
+    std::wstring shown = screenText(out);
+    EXPECT_EQ(shown.find(L"vimpo"), std::wstring::npos);
+    EXPECT_EQ(shown.find(L"vampire"), std::wstring::npos);
+
+    // With echo on, the same keys do show: the check above can fail.
+    typeInto(in, L"echoed\r");
+    wchar_t line[64];
+    DWORD got = 0;
+    ReadConsoleW(in, line, 64, &got, nullptr);
+    EXPECT_NE(screenText(out).find(L"echoed"), std::wstring::npos);
+    _close(fd);
+    CloseHandle(out);
+    FreeConsole();
+}
+
+}  // namespace
