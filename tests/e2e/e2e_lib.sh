@@ -4,7 +4,7 @@
 
 set -u
 export LC_ALL=C.UTF-8
-. "$(dirname "${BASH_SOURCE[0]}")/x11_helpers.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../support/x11_helpers.sh"
 
 APP=${1:?usage: $0 path/to/mekaview}
 app=$APP  # the name x11_helpers.sh knows it by

@@ -7,7 +7,7 @@
 #   closed_streams.sh path/to/mekaview   (on a private X server)
 set -u
 export LC_ALL=C.UTF-8
-. "$(dirname "${BASH_SOURCE[0]}")/../e2e/x11_helpers.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../support/x11_helpers.sh"
 app=$(realpath "${1:?usage: $0 path/to/mekaview}")
 work=$(mktemp -d "${TMPDIR:-/tmp}/mekaview-streams.XXXXXX")
 pid=""

@@ -4,9 +4,9 @@
 # to run a little, the keys, the mouse, the settings and the boxes are
 # used, and 離開程式 ends it. Passes when the program ends with its own
 # status 1, that is, memcheck found no error (no invalid read or write
-# anywhere, no definite leak but those tools/valgrind.supp names).
+# anywhere, no definite leak but those valgrind.supp beside it names).
 #
-#   tools/valgrind-run.sh [path/to/mekaview]   (default build/bin/mekaview)
+#   tests/valgrind/valgrind_run.sh [path/to/mekaview]   (default build/bin/mekaview)
 #
 # The memcheck log is kept in $VALGRIND_LOG if that is set.
 set -u
@@ -14,14 +14,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 # A private X server of its own, whoever started us.
 if [ -z "${MEKAVIEW_VALGRIND_ON_XVFB:-}" ]; then
-  exec env MEKAVIEW_VALGRIND_ON_XVFB=1 "$here/with-xvfb.sh" bash "$0" "$@"
+  exec env MEKAVIEW_VALGRIND_ON_XVFB=1 "$here/../../tools/with-xvfb.sh" bash "$0" "$@"
 fi
 export LC_ALL=C.UTF-8
-. "$here/../tests/e2e/x11_helpers.sh"
+. "$here/../support/x11_helpers.sh"
 
-app=$(realpath "${1:-$here/../build/bin/mekaview}")
-[ -x "$app" ] || { echo "valgrind-run: no program at $app" >&2; exit 2; }
-command -v valgrind >/dev/null || { echo "valgrind-run: valgrind not found" >&2; exit 2; }
+app=$(realpath "${1:-$here/../../build/bin/mekaview}")
+[ -x "$app" ] || { echo "valgrind_run: no program at $app" >&2; exit 2; }
+command -v valgrind >/dev/null || { echo "valgrind_run: valgrind not found" >&2; exit 2; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/mekaview-valgrind.XXXXXX")
 pid=""
