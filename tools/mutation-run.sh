@@ -97,22 +97,29 @@ fi
 echo "unchanged copy: builds and passes $(grep -c 'Test *#' "$scratch/logs/tests.log") fast tests"
 
 # The one file under path (a file or a folder) that the sed expression
-# changes; nothing when none or more than one does.
+# changes and that this build compiles (a source of another platform, such
+# as a Windows twin of a file, does not count); nothing when none or more
+# than one does.
 target_of() {
-    local path=$1 expr=$2 hits=() f
+    local path=$1 expr=$2 hits=() f candidates=()
     if [ -f "$src/$path" ]; then
         candidates=("$src/$path")
     elif [ -d "$src/$path" ]; then
         mapfile -t candidates < <(find "$src/$path" -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
-    else
-        return
     fi
     for f in "${candidates[@]}"; do
+        case $f in
+        *.cpp) [ -n "$(find "$build" -name "$(basename "$f").o" -print -quit)" ] || continue ;;
+        esac
         if ! sed -e "$expr" "$f" | cmp -s - "$f"; then
             hits+=("$f")
         fi
     done
-    [ ${#hits[@]} = 1 ] && echo "${hits[0]}"
+    if [ ${#hits[@]} = 1 ]; then
+        echo "${hits[0]}"
+    elif [ ${#hits[@]} -gt 1 ]; then
+        echo "ambiguous: ${hits[*]#$src/}" >&2
+    fi
 }
 
 caught=0 planted=0 stale=0 unbuilt=0 survivors=() flaky=()
@@ -126,9 +133,9 @@ while IFS= read -r line || [ -n "$line" ]; do
         continue
     fi
 
-    file=$(target_of "$path" "$expr")
+    file=$(target_of "$path" "$expr" 2>"$scratch/why")
     if [ -z "$file" ]; then
-        printf '%-10s %-28s %s\n' stale "$name" "(no single file under $path matches)"
+        printf '%-10s %-28s %s\n' stale "$name" "(no single built file under $path matches $(cat "$scratch/why"))"
         stale=$((stale + 1))
         continue
     fi
