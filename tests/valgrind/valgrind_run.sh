@@ -59,8 +59,14 @@ poll_seconds=0.2
 menu_choose() {
   local downs=$1 subdowns=${2:-} base opened
   base=$(window_count)
-  xdotool mousemove 300 300 click 3
-  wait_for $SLOW more_windows_than "$base" || fail "no pop-up menu after the right click"
+  # Clicks that reach the window while the last menu or box is still being
+  # taken down are dropped on purpose; under memcheck that takes seconds.
+  local tries
+  for tries in 1 2 3 4; do
+    xdotool mousemove 300 300 click 3
+    wait_for $((SLOW / 4)) more_windows_than "$base" && break
+    [ "$tries" -lt 4 ] || fail "no pop-up menu after the right click"
+  done
   sleep 1
   opened=$(window_count)
   for _ in $(seq "$downs"); do
