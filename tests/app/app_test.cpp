@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "recording_desktop.h"
+#include "start_state.h"
 
 static std::vector<Box> recorded;
 
@@ -59,13 +60,7 @@ std::string StdinFeed::unread()
 
 void resetApp()
 {
-    installIdleStep(nullptr);
-    robot.transformed = 0;
-    robot.firing = 0;
-    robot.fingerCycle[0] = robot.fingerCycle[1] = 0;
-    robot.phase = robot.phaseFrames = 0;
-    robot.bodyZ = 0;
-    resetPose();
+    resetToStart();
     clearBoxes();
 }
 

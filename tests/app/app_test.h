@@ -33,7 +33,7 @@ inline bool sameRecord(const RobotState& a, const RobotState& b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// Back to start: no idle step, robot form, rest pose at z 0, fire blink off.
+// Back to the start-up state (resetToStart), with no boxes recorded.
 void resetApp();
 
 // A pose away from rest in every field the pose functions touch.

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "arm_view.h"
-#include "window_pixels.h"
+#include "x_window.h"
 
 namespace {
 
@@ -52,19 +52,10 @@ void recordingReshape(int w, int h)
     afterReshape = readViewState();
 }
 
-void pumpEvents(int rounds = 5)
-{
-    for (int i = 0; i < rounds; i++)
-        glutMainLoopEvent();
-}
-
 // Opens the window the way armview's main does.
 void openWindow(char* name)
 {
-    if (!std::getenv("DISPLAY")) {
-        std::fprintf(stderr, "arm_view_test: no DISPLAY; run under tools/with-xvfb.sh\n");
-        std::exit(2);
-    }
+    requireDisplay("arm_view_test");
     char* argv[] = {name, nullptr};
     int argc = 1;
     glutInit(&argc, argv);
@@ -412,7 +403,7 @@ TEST_F(ArmView, HundredEightyPressesOfRLowerTheGunToZero)
         ASSERT_EQ(wristAngle, 180.0f - (float)i);
     }
     framesDrawn = 0;
-    pumpEvents();
+    pumpEvents(5);
     EXPECT_GE(framesDrawn, 1) << "the presses asked for a redisplay";
     Frame down = readFront();
     EXPECT_EQ(wristAngle, 0.0f);
@@ -424,7 +415,7 @@ TEST_F(ArmView, HundredEightyPressesOfRLowerTheGunToZero)
     armKey('r', 0, 0);
     EXPECT_EQ(wristAngle, 0.0f);
     framesDrawn = 0;
-    pumpEvents();
+    pumpEvents(5);
     EXPECT_EQ(framesDrawn, 1);
     EXPECT_EQ(readFront().rgb, down.rgb);
 }
@@ -446,11 +437,11 @@ TEST_P(KeyPress, ChangesTheAngleOnlyForLowerCaseRAboveZeroAndAlwaysRedraws)
 {
     const KeyCase& c = GetParam();
     Frame before = drawAt(c.before);
-    pumpEvents();
+    pumpEvents(5);
     framesDrawn = 0;
     armKey(c.key, 10, 20);
     EXPECT_EQ(wristAngle, c.after) << "key " << (int)c.key << " from " << c.before;
-    pumpEvents();
+    pumpEvents(5);
     EXPECT_EQ(framesDrawn, 1) << "key " << (int)c.key << " posts one redisplay";
     if (c.after == c.before) {
         EXPECT_EQ(readFront().rgb, before.rgb) << "key " << (int)c.key;

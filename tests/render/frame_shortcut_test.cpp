@@ -15,6 +15,7 @@
 #include "render/display.h"
 #include "render/parts.h"
 #include "render/texture_upload.h"
+#include "start_state.h"
 #include "state/robot_state.h"
 
 namespace {
@@ -55,13 +56,7 @@ protected:
     static void restore()
     {
         drawPlainFrames(false);
-        robot.solidMode = 1;
-        robot.shadeModel = GL_SMOOTH;
-        robot.texturing = 1;
-        robot.bodyZ = 0;
-        resetPose();
-        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-        glEnable(GL_DEPTH_TEST);
+        resetToStart();
     }
 };
 

@@ -9,22 +9,16 @@
 #include "gl_window.h"
 #include "render/display.h"
 #include "render/parts.h"
+#include "start_state.h"
 #include "state/robot_state.h"
 
 namespace {
 
-// Each test starts from the start-up state: rest pose, solid, textured.
+// Each test starts from the start-up state.
 class FrameTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        robot.solidMode = 1;
-        robot.shadeModel = GL_SMOOTH;
-        robot.texturing = 1;
-        robot.bodyZ = 0;
-        resetPose();
-    }
-    void TearDown() override { SetUp(); }
+    void SetUp() override { resetToStart(); }
+    void TearDown() override { resetToStart(); }
 };
 
 bool isClear(int r, int g, int b)

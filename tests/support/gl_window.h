@@ -1,12 +1,20 @@
-// The real mekaview window for tests: freeglut on the Xvfb server that
-// tools/with-xvfb.sh starts, with the GL state of start-up.
+// The real mekaview window for the tests and benchmarks: freeglut on the
+// Xvfb server that tools/with-xvfb.sh starts, with the GL state of start-up.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-// Opens the 1200 x 600 window once, runs initRendering and resetPose.
-// Exits the process with a message if no display is available.
+#include "glut_events.h"
+
+// Opens the program's window once, as start-up does (createWindow, then
+// initRendering), with display() as its display callback, puts the robot in
+// the rest pose and lets the window map. A closed window makes
+// glutMainLoopEvent return instead of ending the process.
+void openWindow(int* argc, char** argv);
+
+// openWindow for a test program, which exits with a message if no display
+// is available (gl_window_x11.cpp on X).
 void openTestWindow();
 
 // An RGB frame read back from the window's front buffer.
@@ -37,11 +45,8 @@ struct Frame {
 // Calls mekaview's display() and reads the frame it swapped to the screen.
 Frame drawFrame();
 
-// Reads what the window shows now.
+// Reads what the window shows now (gl_window_x11.cpp on X).
 Frame readFrontBuffer();
-
-// Lets freeglut handle pending window-system events without blocking.
-void pumpEvents(int rounds = 3);
 
 // The clear colour as stored in 8-bit channels.
 constexpr int kClearR = 148, kClearG = 181, kClearB = 232;

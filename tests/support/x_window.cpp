@@ -1,16 +1,28 @@
-#include "window_pixels.h"
+#include "x_window.h"
 
 #include <GL/gl.h>
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <cstdio>
+#include <cstdlib>
+
+void requireDisplay(const char* who)
+{
+    if (!std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "%s: no DISPLAY; run under tools/with-xvfb.sh\n", who);
+        std::exit(2);
+    }
+}
 
 namespace {
-unsigned channel(unsigned long pixel, unsigned long mask)
+// The channel under mask, scaled from its bit width to 0..255.
+std::uint8_t channel(unsigned long pixel, unsigned long mask)
 {
     if (!mask)
         return 0;
-    return (unsigned)((pixel & mask) >> __builtin_ctzl(mask));
+    const int shift = __builtin_ctzl(mask);
+    return (std::uint8_t)(((pixel & mask) >> shift) * 255 / (mask >> shift));
 }
 }  // namespace
 
@@ -30,9 +42,9 @@ bool readWindowPixels(int w, int h, std::vector<std::uint8_t>& rgb)
         for (int x = 0; x < w; x++) {
             unsigned long p = XGetPixel(image, x, h - 1 - y);
             std::uint8_t* out = &rgb[((std::size_t)y * w + x) * 3];
-            out[0] = (std::uint8_t)channel(p, image->red_mask);
-            out[1] = (std::uint8_t)channel(p, image->green_mask);
-            out[2] = (std::uint8_t)channel(p, image->blue_mask);
+            out[0] = channel(p, image->red_mask);
+            out[1] = channel(p, image->green_mask);
+            out[2] = channel(p, image->blue_mask);
         }
     XDestroyImage(image);
     return true;
