@@ -1,6 +1,7 @@
 // mekaview: a lit, textured robot in two side-by-side views.
 
 #include <GL/freeglut.h>
+#include <csignal>
 
 #include "anim/idle_slot.h"
 #include "app/input.h"
@@ -28,6 +29,11 @@ static bool runIdleStep()
 int main(int argc, char** argv)
 {
     openClosedStandardStreams();
+#ifdef SIGPIPE
+    // A stream whose reader has gone (stderr or stdout into a closed pipe)
+    // must not end the program: warn() drops the line, the prompt is lost.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
 
     // A pass word that could never be typed is refused before anything
     // else, so the one line saying so is all the program prints.
