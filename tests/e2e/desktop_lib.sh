@@ -1,0 +1,66 @@
+# Steps shared by the tests that run mekaview under a window manager or in
+# a Wayland session, where its window does not sit at the corner of the
+# screen and the root window may show nothing: pictures are taken of the
+# window itself. Source it with the binary's path in $1, as e2e_lib.sh.
+
+. "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
+
+# The pixels of the mekaview window as the X server shows it (whatever lies
+# over it included, as there is no compositor on these servers).
+shot() { import -window "$main" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+frame_drawn() { [ "$(import -window "$main" -format '%k' info: 2>/dev/null)" -gt 10 ] 2>/dev/null; }
+
+# geometry WINDOW: sets X, Y (on the root), WIDTH, HEIGHT of the window.
+geometry() {
+  local info
+  info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+  X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
+# Clicks button $1 at ($2, $3) inside the main window.
+click_main() {
+  geometry "$main" || fail "the main window has no geometry"
+  xdotool mousemove $((X + $2)) $((Y + $3)) click "$1"
+}
+
+# The box titled 使用說明 that is up (the first, if more).
+box_window() { windows_titled 使用說明 | head -n 1; }
+box_count() { windows_titled 使用說明 | wc -l; }
+
+# The window manager's stacking order, bottom first, as decimal ids.
+stacking() {
+  local id
+  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^.*# //; s/,/ /g'); do
+    printf '%d\n' "$id"
+  done
+}
+# Whether window $1 lies above window $2 in that order.
+above() {
+  local order
+  order=$(stacking)
+  [ "$(grep -nx "$1" <<<"$order" | cut -d: -f1)" -gt "$(grep -nx "$2" <<<"$order" | cut -d: -f1)" ] 2>/dev/null
+}
+
+# For $1 seconds no box comes up.
+no_box_for() {
+  local end=$((SECONDS + $1))
+  while [ $SECONDS -lt $end ]; do
+    box_up && return 1
+    sleep 0.1
+  done
+  return 0
+}
+
+# The keyboard walk of menu_walk_e2e.sh: 五花八門 > 走路模式.
+choose_walk() {
+  xdotool key Down
+  sleep 0.2
+  xdotool key Right
+  sleep 0.3
+  xdotool key Down
+  sleep 0.2
+  xdotool key Return
+}

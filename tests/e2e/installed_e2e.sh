@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The installed tree: `cmake --install` into a staging prefix puts the
+# programs, the texture images, a desktop entry that desktop-file-validate
+# accepts and the icons in place, and mekaview started as the entry says
+# (its Exec, in its Path) finds its textures: the textured parts differ
+# from a run without them. A DESTDIR install writes the entry for the final
+# prefix. On a private X server:
+#   installed_e2e.sh path/to/cmake path/to/build-folder
+set -u
+export LC_ALL=C.UTF-8
+. "$(dirname "${BASH_SOURCE[0]}")/../support/x11_helpers.sh"
+cmake=${1:?usage: $0 path/to/cmake path/to/build-folder}
+build=${2:?usage: $0 path/to/cmake path/to/build-folder}
+stage=$(mktemp -d "${TMPDIR:-/tmp}/mekaview-install.XXXXXX")
+pid=""
+step="install"
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  rm -rf "$stage"
+}
+trap cleanup EXIT
+step() { step="$*"; echo "-- $step"; }
+fail() {
+  echo "FAIL in step '$step': $*" >&2
+  [ -s "$stage/err" ] && { echo "---- mekaview stderr:" >&2; cat "$stage/err" >&2; }
+  exit 1
+}
+
+# Key $2 of the desktop entry $1 (the first group holds them all).
+entry_key() { sed -n "s/^$2=//p" "$1" | head -n 1; }
+
+step "cmake --install --prefix into a staging folder"
+prefix=$stage/usr
+"$cmake" --install "$build" --prefix "$prefix" >"$stage/install.log" 2>&1 ||
+  { cat "$stage/install.log" >&2; fail "cmake --install failed"; }
+for f in bin/mekaview bin/armview share/mekaview/button.raw share/mekaview/foot.raw \
+         share/mekaview/gun.raw share/mekaview/win.raw share/applications/mekaview.desktop; do
+  [ -s "$prefix/$f" ] || fail "$f is not installed"
+done
+for size in 16 32 48 64 128 256; do
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/mekaview.png
+  [ "$(identify -format '%m %wx%h' "$icon" 2>/dev/null)" = "PNG ${size}x${size}" ] ||
+    fail "no ${size}x${size} PNG icon at $icon"
+done
+
+step "the desktop entry validates and points into the prefix"
+entry=$prefix/share/applications/mekaview.desktop
+command -v desktop-file-validate >/dev/null || fail "desktop-file-validate not found (tools/install-deps.sh)"
+desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"
+exec_line=$(entry_key "$entry" Exec)
+path=$(entry_key "$entry" Path)
+# The one argument, quoted as the entry format allows.
+program=${exec_line#\"}
+program=${program%\"}
+[ "$program" = "$prefix/bin/mekaview" ] || fail "Exec is $exec_line"
+[ "$path" = "$prefix/share/mekaview" ] || fail "Path is $path"
+[ "$(entry_key "$entry" Terminal)" = true ] || fail "Terminal is not true: the pass word is typed on the console"
+[ -n "$(entry_key "$entry" 'Name\[zh_TW\]')" ] || fail "no Name[zh_TW]"
+[ "$(entry_key "$entry" Icon)" = mekaview ] || fail "Icon is not mekaview"
+wm_class=$(entry_key "$entry" StartupWMClass)
+
+# Starts the installed program in folder $1; sets $main; $2 names the run.
+run_program() {
+  (cd "$1" && exec "$program" </dev/null >/dev/null 2>"$stage/err") &
+  pid=$!
+  app=$program
+  wait_for 20 main_window_up || fail "no window for the $2 run"
+  main=$(main_window)
+  sleep 1.5  # the first frames
+}
+# Hash of the pixels in $1 (WxH+X+Y) of the window.
+part() { import -window "$main" -crop "$1" +repage rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+stop_program() { kill "$pid"; wait "$pid" 2>/dev/null; pid=""; }
+
+# The pelvis ball ("button.raw") and the shin of leg 1 ("foot.raw") of the front view.
+pelvis=24x24+288+245 shin=50x100+235+400
+
+step "started as the entry says: the textured robot"
+run_program "$path" textured
+[ -z "$(grep 'raw' "$stage/err")" ] || fail "the installed program did not find its textures"
+[ "$(xprop -id "$main" WM_CLASS)" = "WM_CLASS(STRING) = \"mekaview\", \"$wm_class\"" ] ||
+  fail "the window's $(xprop -id "$main" WM_CLASS) does not match StartupWMClass=$wm_class"
+textured_pelvis=$(part $pelvis) textured_shin=$(part $shin)
+stop_program
+
+step "the same program in an empty folder: no textures"
+mkdir "$stage/empty"
+run_program "$stage/empty" untextured
+grep -q 'raw' "$stage/err" || fail "no note about the missing textures"
+[ "$(part $pelvis)" != "$textured_pelvis" ] || fail "the pelvis ball looks the same without its texture"
+[ "$(part $shin)" != "$textured_shin" ] || fail "the shin looks the same without its texture"
+stop_program
+
+step "a DESTDIR install writes the entry for the final prefix"
+DESTDIR=$stage/dest "$cmake" --install "$build" --prefix /opt/mekaview >"$stage/install.log" 2>&1 ||
+  { cat "$stage/install.log" >&2; fail "cmake --install with DESTDIR failed"; }
+entry=$stage/dest/opt/mekaview/share/applications/mekaview.desktop
+[ -s "$stage/dest/opt/mekaview/bin/mekaview" ] || fail "nothing under DESTDIR"
+[ "$(entry_key "$entry" Exec)" = '"/opt/mekaview/bin/mekaview"' ] || fail "Exec is $(entry_key "$entry" Exec)"
+[ "$(entry_key "$entry" Path)" = /opt/mekaview/share/mekaview ] || fail "Path is $(entry_key "$entry" Path)"
+desktop-file-validate "$entry" || fail "desktop-file-validate rejects the DESTDIR entry"
+echo "PASS"

@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# mekaview under a real window manager (tools/with-openbox.sh), one case a
+# run: window_manager_e2e.sh path/to/mekaview CASE [path/to/armview]
+#   menu_walk  the walk goes on while the right-button menu is open
+#   box_click  a click on the main window while the help box is up neither
+#              raises the window over the box nor opens a second box later
+#   box_move   the box moved over the window and away leaves no ghost
+#   maximise   a maximise request leaves the window at 1200 x 600; it
+#              carries WM_CLASS mekaview, Mekaview
+#   close      a close request while a box is up ends the program
+#   armview    armview carries WM_CLASS armview, Armview and can be
+#              maximised (it reshapes with its window)
+. "$(dirname "$0")/desktop_lib.sh"
+case=${2:?usage: $0 path/to/mekaview CASE [path/to/armview]}
+
+wm_class_is() { [ "$(xprop -id "$1" WM_CLASS 2>/dev/null)" = "WM_CLASS(STRING) = $2" ]; }
+
+maximise() { wmctrl -i -r "$1" -b add,maximized_vert,maximized_horz; }
+
+# Opens the help box with a left click on the left view.
+open_box() {
+  click_main 1 300 300
+  wait_for 10 box_up || fail "no box titled 使用說明 after the left click"
+  box=$(box_window)
+  sleep 0.3
+}
+
+case_menu_walk() {
+  step "右鍵選單 > 五花八門 > 走路模式 starts the walk"
+  geometry "$main"
+  open_menu $((X + 300)) $((Y + 300))
+  choose_walk
+  wait_for 10 menu_closed || fail "the menu did not close after Return"
+  wait_for 10 frames_change || fail "the robot does not walk"
+
+  step "the robot goes on walking while the menu is open"
+  open_menu $((X + 300)) $((Y + 300))
+  frames_change || fail "the window stands still while the menu is open"
+  frames_change || fail "the window stopped changing while the menu is open"
+
+  step "Escape closes the menu; the walk goes on"
+  xdotool key Escape
+  wait_for 10 menu_closed || fail "the menu did not close on Escape"
+  frames_change || fail "the walk stopped after the menu closed"
+}
+
+case_box_click() {
+  step "the help box comes up above the main window"
+  open_box
+  above "$box" "$main" || fail "the box is below the main window: stacking $(stacking | tr '\n' ' ')"
+
+  step "a left click on the main window, where the box does not cover it"
+  click_main 1 300 300
+  sleep 1
+  [ "$(box_count)" -eq 1 ] || fail "$(box_count) boxes are up after the click"
+  above "$box" "$main" || fail "the click put the main window above the box: stacking $(stacking | tr '\n' ' ')"
+
+  step "the box dismissed, the click is not played back: no second box"
+  dismiss_box
+  no_box_for 2 || fail "a second box came up after the first was dismissed"
+  alive || fail "mekaview ended"
+}
+
+case_box_move() {
+  step "the window stands still in the rest pose"
+  frames_still || fail "the window changes before anything was chosen"
+  rest=$(shot)
+
+  step "the help box moved over the main window"
+  open_box
+  geometry "$main"
+  local mainX=$X mainY=$Y
+  wmctrl -i -r "$box" -e "0,$((mainX + 100)),$((mainY + 100)),-1,-1"
+  box_at() { geometry "$box" && [ "$X" -lt $((mainX + 300)) ] && [ "$Y" -lt $((mainY + 300)) ]; }
+  wait_for 5 box_at || fail "the box did not move over the window"
+  sleep 0.5
+
+  step "the box moved away: the window shows what it showed before"
+  wmctrl -i -r "$box" -e "0,1300,900,-1,-1"
+  box_away() { geometry "$box" && [ "$Y" -gt $((mainY + 600)) ]; }
+  wait_for 5 box_away || fail "the box did not move away"
+  wait_for 5 shot_is "$rest" || {
+    import -window "$main" "$work/ghost.png" 2>/dev/null
+    fail "the window's pixels differ from before the box (left with a copy of it?)"
+  }
+  dismiss_box
+  wait_for 5 shot_is "$rest" || fail "the window's pixels differ after the box was dismissed"
+}
+
+case_maximise() {
+  step "the window carries WM_CLASS mekaview, Mekaview"
+  wm_class_is "$main" '"mekaview", "Mekaview"' || fail "$(xprop -id "$main" WM_CLASS)"
+
+  step "a maximise request leaves it at 1200 x 600"
+  maximise "$main"
+  sleep 1
+  geometry "$main"
+  [ "$WIDTH" -eq 1200 ] && [ "$HEIGHT" -eq 600 ] || fail "the window is ${WIDTH} x ${HEIGHT} after maximise"
+  frame_drawn || fail "the window shows no robot after maximise"
+}
+
+case_close() {
+  step "a close request from the window manager while the help box is up"
+  open_box
+  wmctrl -i -c "$main"
+  wait_exit 10 || fail "mekaview still runs 10 s after the close request"
+  echo "-- ended with status $status"
+}
+
+case_armview() {
+  app=${3:?the armview case needs path/to/armview}
+  step "start armview"
+  (cd "$work" && exec "$app" </dev/null >/dev/null 2>"$work/err") &
+  pid=$!
+  wait_for 20 main_window_up || fail "the armview window did not appear"
+  main=$(main_window)
+
+  step "armview carries WM_CLASS armview, Armview"
+  wm_class_is "$main" '"armview", "Armview"' || fail "$(xprop -id "$main" WM_CLASS)"
+
+  step "armview can be maximised"
+  maximise "$main"
+  grown() { geometry "$main" && [ "$WIDTH" -gt 600 ] && [ "$HEIGHT" -gt 600 ]; }
+  wait_for 5 grown || fail "armview is ${WIDTH} x ${HEIGHT} after maximise"
+}
+
+type "case_$case" >/dev/null 2>&1 || fail "no case named $case"
+if [ "$case" != armview ]; then
+  step "start mekaview"
+  start_app
+fi
+"case_$case" "$@"
+alive || [ "$case" = close ] || fail "the program ended"
+echo "PASS"
