@@ -9,6 +9,7 @@ packages=(
   libgtk-3-dev fonts-noto-cjk
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
+  openbox wmctrl mutter xwayland dbus-daemon desktop-file-utils
   clang libclang-rt-14-dev valgrind
 )
 
