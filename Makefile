@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: all deps build run run-armview test test-plain test-nogtk test-sanitize \
-        sanitize-build fuzz bench screenshots clean
+        sanitize-build fuzz bench screenshots clean install
 
 all: build
 
@@ -70,7 +70,15 @@ bench: build
 
 screenshots: build
 	cd $(BUILD)/bin && ../../tools/screenshot.sh ../../docs/robot.png mekaview ./mekaview
+	tools/make-icon.sh $(BUILD)/bin data/icons
 	tools/screenshot-armview.sh $(BUILD) docs/armview.png
+
+# make install  installs into PREFIX (default /usr/local; DESTDIR=... stages
+#               it elsewhere): mekaview and armview in bin/, the textures in
+#               share/mekaview/, the desktop entry and the icons
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-nogtk $(BUILD)-sanitize
