@@ -4,8 +4,7 @@
 
 #include "console.h"
 
-// White space as the C locale has it, whatever locale is in force.
-static bool isWhiteSpace(unsigned char c)
+bool isWhiteSpace(unsigned char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }

@@ -13,6 +13,10 @@ enum class WordRead {
     Error,    // read error
 };
 
+// White space as the C locale has it, whatever locale is in force: what
+// separates words at the prompt.
+bool isWhiteSpace(unsigned char c);
+
 // Reads one word from fd: skips leading white space, then takes bytes up to
 // the next white space (which is consumed) or the end of input. Never writes
 // outside word[0 .. passWordBufferSize - 1]; word is always terminated and

@@ -1,10 +1,10 @@
 #include "settings.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "base/warn.h"
 #include "password.h"
 
 static std::string squat = defaultSquatPassword;
@@ -16,8 +16,9 @@ const char* squatPasswordProblem(const char* value)
         return "it is empty";
     if (length > (std::size_t)passWordBufferSize - 1)
         return "it is longer than 11 characters";
-    if (std::strpbrk(value, " \t\n\v\f\r"))
-        return "it holds white space";
+    for (std::size_t i = 0; i < length; i++)
+        if (isWhiteSpace((unsigned char)value[i]))
+            return "it holds white space";
     return nullptr;
 }
 
@@ -29,10 +30,9 @@ bool loadSettings()
         return true;
     }
     if (const char* problem = squatPasswordProblem(value)) {
-        std::fprintf(stderr,
-                     "mekaview: %s can never be typed at the prompt: %s (use 1 to 11 characters "
-                     "without white space, or unset it for the default)\n",
-                     squatPasswordVariable, problem);
+        warn("%s can never be typed at the prompt: %s (use 1 to 11 characters without white "
+             "space, or unset it for the default)",
+             squatPasswordVariable, problem);
         return false;
     }
     squat = value;

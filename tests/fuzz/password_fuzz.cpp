@@ -1,7 +1,8 @@
 // libFuzzer harness for the console pass word reader: any bytes on the
 // input, read word after word into a heap buffer of exactly 12 bytes (so
 // AddressSanitizer sees any write past it), give what a plain reading of
-// "skip white space, take up to the next white space" gives, and the pass
+// "skip white space, take up to the next white space" gives (white space as
+// isWhiteSpace has it, which the reader's table tests pin), and the pass
 // word check accepts a word exactly when it is the whole pass word. The
 // input taken as a squatPassword setting is accepted by the setting check
 // exactly when typing it at the prompt would unlock the dance.
@@ -17,11 +18,6 @@
 #include "app/settings.h"
 
 namespace {
-
-bool isWhiteSpace(unsigned char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 // What one read should give, starting at offset `at` of the input.
 struct Expected {
