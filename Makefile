@@ -1,14 +1,18 @@
 # make run   builds and starts mekaview with the project's own textures
 # make test  builds and runs every test: the default build, the build
-#            without GTK and the build under AddressSanitizer and
+#            without GTK, the build under AddressSanitizer and
 #            UndefinedBehaviorSanitizer (each test on a private Xvfb server)
+#            and the Windows build under Wine
+# make windows  cross-builds mekaview.exe and armview.exe for 64-bit Windows
+#            with mingw-w64 and packs dist/mekaview-windows-x86_64.zip
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The builds make test runs stop at any warning.
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEKAVIEW_WERROR=ON
 
 .PHONY: all deps build run run-armview test test-plain test-nogtk test-sanitize \
-        sanitize-build fuzz bench screenshots clean install
+        sanitize-build fuzz bench screenshots clean install deps-windows windows test-windows
 
 all: build
 
@@ -25,7 +29,7 @@ run: build
 run-armview: build
 	cd $(BUILD)/bin && ./armview
 
-test: test-plain test-nogtk test-sanitize
+test: test-plain test-nogtk test-sanitize test-windows
 
 test-plain: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
@@ -73,6 +77,24 @@ screenshots: build
 	tools/make-icon.sh $(BUILD)/bin data/icons
 	tools/screenshot-armview.sh $(BUILD) docs/armview.png
 
+# Windows: freeglut from Debian's source package, built static into the
+# build folder on first use; the programs linked static; the zip.
+WINBUILD ?= $(BUILD)-windows
+WINZIP ?= dist/mekaview-windows-x86_64.zip
+deps-windows:
+	@tools/windows/install-deps.sh
+
+windows: deps-windows
+	@tools/windows/build-freeglut.sh $(WINBUILD)
+	@cmake -S . -B $(WINBUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(WINBUILD) -j$(JOBS)
+	@tools/windows/pack-zip.sh $(WINBUILD) $(WINZIP)
+
+# Under Wine, one test at a time: they share the build's Wine prefix.
+test-windows: windows
+	ctest --test-dir $(WINBUILD) --output-on-failure
+
 # make install  installs into PREFIX (default /usr/local; DESTDIR=... stages
 #               it elsewhere): mekaview and armview in bin/, the textures in
 #               share/mekaview/, the desktop entry and the icons
@@ -81,4 +103,4 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-nogtk $(BUILD)-sanitize
+	rm -rf $(BUILD) $(BUILD)-nogtk $(BUILD)-sanitize $(WINBUILD) dist

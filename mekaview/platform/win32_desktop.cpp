@@ -97,13 +97,14 @@ static LRESULT CALLBACK onBoxWindowEvent(int code, WPARAM wParam, LPARAM lParam)
 
 static void runWin32Box(const char* titleUtf8, const char* textUtf8)
 {
-    // No owner window: the program's window stays enabled, and a click on
-    // it brings it forward (the click itself is dropped by the core) while
-    // the box, topmost, stays above it.
+    // No owner window. MB_TASKMODAL disables the program's window while
+    // the box is up, so a click on it does nothing: the box keeps the
+    // keyboard and stays in front (an enabled window, once clicked, would
+    // come forward over the box under Wine, topmost or not).
     boxHook = SetWindowsHookExW(WH_CBT, onBoxWindowEvent, nullptr, GetCurrentThreadId());
     startTurning(false);
     MessageBoxW(nullptr, wide(textUtf8).c_str(), wide(titleUtf8).c_str(),
-                MB_OK | MB_TOPMOST | MB_SETFOREGROUND);
+                MB_OK | MB_TASKMODAL | MB_TOPMOST | MB_SETFOREGROUND);
     stopTurning();
     if (boxHook)
         UnhookWindowsHookEx(boxHook);

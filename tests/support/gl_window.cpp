@@ -31,7 +31,8 @@ Frame drawFrame()
     return readFrontBuffer();
 }
 
-static bool near(int a, int b, int tolerance)
+// (Not "near": windows.h, which freeglut brings in there, defines it away.)
+static bool within(int a, int b, int tolerance)
 {
     return std::abs(a - b) <= tolerance;
 }
@@ -39,13 +40,13 @@ static bool near(int a, int b, int tolerance)
 bool Frame::isColor(int x, int y, int r, int g, int b, int tolerance) const
 {
     const std::uint8_t* p = at(x, y);
-    return near(p[0], r, tolerance) && near(p[1], g, tolerance) && near(p[2], b, tolerance);
+    return within(p[0], r, tolerance) && within(p[1], g, tolerance) && within(p[2], b, tolerance);
 }
 
 int Frame::countNot(int x0, int y0, int x1, int y1, int r, int g, int b, int tolerance) const
 {
     return count(x0, y0, x1, y1, [&](int pr, int pg, int pb) {
-        return !(near(pr, r, tolerance) && near(pg, g, tolerance) && near(pb, b, tolerance));
+        return !(within(pr, r, tolerance) && within(pg, g, tolerance) && within(pb, b, tolerance));
     });
 }
 

@@ -1,0 +1,46 @@
+// A look at the program's windows through the Win32 API, for the Wine
+// end-to-end tests (run in the same prefix while the program runs):
+//   win_probe client    the GLUT window's client area on the screen: X Y W H
+//   win_probe box       the text of the box titled 使用說明, in UTF-8
+// Exits 1 when the window is not there.
+#include <windows.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#include <cstring>
+#include <string>
+
+static std::string utf8(const wchar_t* text)
+{
+    int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string out((std::size_t)(n > 0 ? n : 1), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, &out[0], n, nullptr, nullptr);
+    out.resize(std::strlen(out.c_str()));
+    return out;
+}
+
+int main(int argc, char** argv)
+{
+    // The bytes as they are: no CR added before each line feed.
+    _setmode(_fileno(stdout), _O_BINARY);
+    if (argc == 2 && std::strcmp(argv[1], "client") == 0) {
+        HWND window = FindWindowW(L"FREEGLUT", nullptr);
+        RECT r;
+        POINT origin = {0, 0};
+        if (!window || !GetClientRect(window, &r) || !ClientToScreen(window, &origin))
+            return 1;
+        std::printf("%ld %ld %ld %ld\n", origin.x, origin.y, r.right, r.bottom);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "box") == 0) {
+        HWND box = FindWindowW(L"#32770", L"使用說明");
+        wchar_t text[1024] = {};
+        if (!box || !GetDlgItemTextW(box, 0xffff, text, 1024))
+            return 1;
+        std::fputs(utf8(text).c_str(), stdout);
+        return 0;
+    }
+    std::fprintf(stderr, "usage: win_probe client|box\n");
+    return 2;
+}

@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# The Windows programs under Wine, driven through the X server with xdotool
+# as the Linux end-to-end tests drive the Linux ones. Run on a private Xvfb
+# server (tools/with-xvfb.sh):
+#   wine_e2e.sh SCENARIO BIN_DIR WINEPREFIX
+# BIN_DIR holds mekaview.exe, armview.exe, win_probe.exe and the textures.
+set -u
+export LC_ALL=C.UTF-8
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$here/../support/x11_helpers.sh"
+
+scenario=${1:?usage: wine_e2e.sh SCENARIO BIN_DIR WINEPREFIX}
+bin=$(cd "${2:?}" && pwd)
+export WINEPREFIX=$(cd "${3:?}" && pwd) WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+"$here/../../tools/windows/wine-prefix.sh" "$WINEPREFIX" || exit 1
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/mekaview-wine.XXXXXX")
+pid=""
+step="start"
+poll_seconds=0.2
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  "$wineserver" -k 2>/dev/null
+  [ -n "$pid" ] && wait "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+step() { step="$*"; echo "-- $step"; }
+fail() {
+  echo "FAIL in step '$step': $*" >&2
+  [ -s "$work/err" ] && { echo "---- stderr:" >&2; cat "$work/err" >&2; }
+  import -window root "$work/../mekaview-wine-fail-$scenario.png" 2>/dev/null &&
+    echo "screen at the failure: $work/../mekaview-wine-fail-$scenario.png" >&2
+  exit 1
+}
+
+probe() { "$wine" "$bin/win_probe.exe" "$@" 2>/dev/null </dev/null; }
+
+# Starts PROGRAM.exe of BIN_DIR in the scratch folder, beside copies of the
+# textures; stdin from $STDIN (default /dev/null).
+start() {
+  cp "$bin"/*.raw "$work/"
+  (cd "$work" && exec "$wine" "$bin/$1" <"${STDIN:-/dev/null}" >"$work/out" 2>"$work/err") &
+  pid=$!
+  wait_for 30 client_known || fail "no GLUT window appeared"
+  read -r cx cy cw ch <<<"$client"
+  wait_for 10 frame_drawn || fail "the window shows no picture"
+  # Without a window manager nobody gives Wine's desktop the X keyboard
+  # focus (an earlier run's desktop, gone, may have left it nowhere), and
+  # the program's window takes the keyboard once it has been clicked; the
+  # middle button means nothing to either program.
+  xdotool search --name ' - Wine desktop$' windowfocus 2>/dev/null
+  xdotool mousemove $((cx + cw - 20)) $((cy + ch - 20)) click 2
+  sleep 0.3
+}
+client_known() { client=$(probe client) && [ -n "$client" ]; }
+# The clear colour alone would be one colour; mekaview's robot adds many,
+# armview's wireframe a few.
+frame_drawn() {
+  [ "$(import -window root -crop "${cw}x${ch}+${cx}+${cy}" -format '%k' info: 2>/dev/null)" -gt "${min_colours:-10}" ] 2>/dev/null
+}
+# A hash of the client area's pixels.
+shot() { import -window root -crop "${cw}x${ch}+${cx}+${cy}" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+frames_change() { local a; a=$(shot); sleep 0.3; [ "$a" != "$(shot)" ]; }
+frames_still() { local a; a=$(shot); sleep 1; [ "$a" = "$(shot)" ]; }
+shot_differs() { [ "$(shot)" != "$1" ]; }
+# Colours in a rectangle of the client area (W H X Y), as a count.
+colours_in() { import -window root -crop "${1}x${2}+$((cx + $3))+$((cy + $4))" -format '%k' info: 2>/dev/null; }
+
+box_text_is() { [ "$(probe box)" = "$1" ]; }
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+# Right click in the front view; waits for the menu window.
+open_menu() {
+  before=$(visible_windows)
+  xdotool mousemove $((cx + 300)) $((cy + 300)) click 3
+  wait_for 10 new_window_up || fail "no pop-up menu after the right click"
+  sleep 0.3
+}
+new_window_up() { [ -n "$(comm -13 <(echo "$before") <(visible_windows))" ]; }
+dismiss_box() {
+  xdotool key Return
+  wait_for 10 box_gone || fail "the box did not go away after Return"
+}
+
+help="按滑鼠右鍵啟動功能方塊
+按↑↓←→wsad可移動機械人
+按'p'鍵可移動左手手指
+按'o'鍵可移動右手手指
+按'f'鍵可開火"
+
+case $scenario in
+rest_pose)
+  step "mekaview.exe draws the rest pose in both views"
+  start mekaview.exe
+  [ "$cw" = 1200 ] && [ "$ch" = 600 ] || fail "client area ${cw}x${ch}, not 1200x600"
+  # The robot stands in the middle of each 600 x 600 view, on the clear colour.
+  front=$(colours_in 200 400 200 100)
+  side=$(colours_in 200 400 750 100)
+  corner=$(colours_in 60 60 0 0)
+  [ "$front" -gt 50 ] || fail "the front view shows $front colours"
+  [ "$side" -gt 50 ] || fail "the side view shows $side colours"
+  [ "$corner" -le 2 ] || fail "the corner is not the clear colour alone ($corner colours)"
+  wait_for 5 frames_still || fail "the rest pose moves"
+  ;;
+menu_walk)
+  step "the keyboard in the menu starts the walk"
+  start mekaview.exe
+  wait_for 5 frames_still || fail "the rest pose moves"
+  open_menu
+  # The modes submenu, its second entry (走路模式).
+  xdotool key Down Right Down Return
+  wait_for 10 frames_change || fail "the walk did not start"
+  ;;
+help_box)
+  step "a left click shows the help box"
+  start mekaview.exe
+  xdotool mousemove $((cx + 300)) $((cy + 300)) click 1
+  wait_for 10 box_up || fail "no box titled 使用說明"
+  box_text_is "$help" || fail "the box says '$(probe box)'"
+  step "a click on the main window does nothing: the box stays up with the keyboard"
+  xdotool mousemove $((cx + 1100)) $((cy + 550)) click 1
+  sleep 0.5
+  box_up || fail "the box went away"
+  [ "$(windows_titled 使用說明 | wc -l)" = 1 ] || fail "a second box came up"
+  step "Return closes it"
+  dismiss_box
+  ;;
+squat)
+  step "the right word on a pipe starts the squat dance"
+  printf 'vimpo\n' >"$work/in"
+  STDIN=$work/in start mekaview.exe
+  wait_for 5 frames_still || fail "the rest pose moves"
+  open_menu
+  xdotool key Down Right Down Down Return  # 爽啦模式
+  wait_for 10 box_up || fail "no box asking for the word"
+  box_text_is "請輸入密碼" || fail "the box says '$(probe box)'"
+  dismiss_box
+  wait_for 10 frames_change || fail "the dance did not start"
+  [ "$(cat "$work/out")" = "PASSWORD:" ] || fail "stdout holds '$(cat "$work/out")'"
+  kill "$pid"; wait "$pid" 2>/dev/null; pid=""; "$wineserver" -k; sleep 0.5
+
+  step "a wrong word shows 錯誤密碼"
+  printf 'vampo\n' >"$work/in"
+  STDIN=$work/in start mekaview.exe
+  open_menu
+  xdotool key Down Right Down Down Return
+  wait_for 10 box_up || fail "no box asking for the word"
+  dismiss_box
+  wait_for 10 box_up || fail "no box after the wrong word"
+  box_text_is "錯誤密碼" || fail "the box says '$(probe box)'"
+  dismiss_box
+  wait_for 5 frames_still || fail "something moves after the wrong word"
+  ;;
+exit)
+  step "離開程式 ends the program with status 1"
+  start mekaview.exe
+  open_menu
+  xdotool key Up Return  # the last entry of the main menu
+  wait_for 10 ended || fail "the program did not end"
+  wait "$pid"
+  status=$?
+  pid=""
+  [ "$status" = 1 ] || fail "exit status $status"
+  ;;
+armview)
+  step "armview.exe: r swings the gun down"
+  min_colours=2 start armview.exe
+  [ "$cw" = 600 ] && [ "$ch" = 600 ] || fail "client area ${cw}x${ch}, not 600x600"
+  folded=$(shot)
+  for _ in $(seq 90); do xdotool key r; done
+  wait_for 10 shot_differs "$folded" || fail "the picture did not change after r"
+  half=$(shot)
+  xdotool key R
+  sleep 0.5
+  [ "$(shot)" = "$half" ] || fail "R (upper case) changed the picture"
+  ;;
+*)
+  echo "wine_e2e: no scenario $scenario" >&2
+  exit 2
+  ;;
+esac
+echo "passed: $scenario"
