@@ -67,6 +67,13 @@ struct RobotState {
     int fingerCycle[2];
 };
 
+// Global state of mekaview, shared by every file.
+//
+// This is the one global record: whatever the program keeps from one
+// callback to the next lives here. The only other variables that outlive a
+// call are static to one file and listed, with the reason for each, in
+// CONTRIBUTING.md; a new one goes on that list or into this record.
+//
 // Zero-filled at start except solidMode 1, shadeModel GL_SMOOTH, texturing 1.
 extern RobotState robot;
 
