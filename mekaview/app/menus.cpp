@@ -72,12 +72,12 @@ void onMainMenu(int value)
 // Entry 3: the console pass word, then the dance.
 static void startSquatDance()
 {
-    showHelpBox(textEnterPassWord);
-    if (askPassWord(STDIN_FILENO, stdout, passWordPrompt, squatPassword())) {
+    showHelpBox(textEnterPassword);
+    if (askPassword(STDIN_FILENO, stdout, passwordPrompt, squatPassword())) {
         resetPose();
         startAnimation(squatStep, 20);
     } else {
-        showHelpBox(textWrongPassWord);
+        showHelpBox(textWrongPassword);
     }
 }
 

@@ -9,9 +9,9 @@ bool isWhiteSpace(unsigned char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-WordRead readWord(int fd, char word[passWordBufferSize], int* length)
+WordRead readWord(int fd, char word[passwordBufferSize], int* length)
 {
-    std::memset(word, 0, passWordBufferSize);
+    std::memset(word, 0, passwordBufferSize);
     *length = 0;
     unsigned char c = 0;
     int got;
@@ -23,7 +23,7 @@ WordRead readWord(int fd, char word[passWordBufferSize], int* length)
     int n = 0;
     bool tooLong = false;
     do {
-        if (n < passWordBufferSize - 1)
+        if (n < passwordBufferSize - 1)
             word[n++] = (char)c;
         else
             tooLong = true;
@@ -31,18 +31,18 @@ WordRead readWord(int fd, char word[passWordBufferSize], int* length)
     c = 0;
 
     if (got < 0) {
-        wipeBytes(word, passWordBufferSize);
+        wipeBytes(word, passwordBufferSize);
         return WordRead::Error;
     }
     if (tooLong) {
-        wipeBytes(word, passWordBufferSize);
+        wipeBytes(word, passwordBufferSize);
         return WordRead::TooLong;
     }
     *length = n;
     return WordRead::Ok;
 }
 
-bool askPassWord(int inFd, FILE* out, const char* prompt, const char* expected)
+bool askPassword(int inFd, FILE* out, const char* prompt, const char* expected)
 {
     consoleBegin(inFd);
     if (out) {
@@ -50,7 +50,7 @@ bool askPassWord(int inFd, FILE* out, const char* prompt, const char* expected)
         std::fflush(out);
     }
 
-    char word[passWordBufferSize];
+    char word[passwordBufferSize];
     int length = 0;
     WordRead result = readWord(inFd, word, &length);
     consoleEnd();

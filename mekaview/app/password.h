@@ -4,7 +4,7 @@
 #include <cstdio>
 
 // The word is held in 12 bytes: at most 11 characters and a terminator.
-constexpr int passWordBufferSize = 12;
+constexpr int passwordBufferSize = 12;
 
 enum class WordRead {
     Ok,       // a word of 1 to 11 bytes is in the buffer
@@ -19,10 +19,10 @@ bool isWhiteSpace(unsigned char c);
 
 // Reads one word from fd: skips leading white space, then takes bytes up to
 // the next white space (which is consumed) or the end of input. Never writes
-// outside word[0 .. passWordBufferSize - 1]; word is always terminated and
+// outside word[0 .. passwordBufferSize - 1]; word is always terminated and
 // holds nothing but a word that fits. *length gets the word's length in
 // bytes (a word may hold NUL bytes).
-WordRead readWord(int fd, char word[passWordBufferSize], int* length);
+WordRead readWord(int fd, char word[passwordBufferSize], int* length);
 
 // Writes prompt to out and flushes it, reads one word from inFd and says
 // whether it equals expected byte for byte. When inFd is a terminal, echo
@@ -32,4 +32,4 @@ WordRead readWord(int fd, char word[passWordBufferSize], int* length);
 // for a console, Ctrl+C, Ctrl+Break and closing the console included. End
 // of input or a read error count as a wrong word. The word is wiped before
 // returning.
-bool askPassWord(int inFd, FILE* out, const char* prompt, const char* expected);
+bool askPassword(int inFd, FILE* out, const char* prompt, const char* expected);

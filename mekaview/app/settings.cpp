@@ -14,7 +14,7 @@ const char* squatPasswordProblem(const char* value)
     std::size_t length = std::strlen(value);
     if (length == 0)
         return "it is empty";
-    if (length > (std::size_t)passWordBufferSize - 1)
+    if (length > (std::size_t)passwordBufferSize - 1)
         return "it is longer than 11 characters";
     for (std::size_t i = 0; i < length; i++)
         if (isWhiteSpace((unsigned char)value[i]))

@@ -50,8 +50,8 @@ const char* const textureLabels[6] = {
 const char* const boxTitle = "\xa8\xcf\xa5\xce\xbb\xa1\xa9\xfa";  // 使用說明
 const char* const textTurnBackFirst =
     "\xbd\xd0\xa5\xfd\xc5\xdc\xa6\x5e\xbe\xf7\xb1\xf1\xa4\x48";         // 請先變回機械人
-const char* const textEnterPassWord = "\xbd\xd0\xbf\xe9\xa4\x4a\xb1\x4b\xbd\x58";  // 請輸入密碼
-const char* const textWrongPassWord = "\xbf\xf9\xbb\x7e\xb1\x4b\xbd\x58";          // 錯誤密碼
+const char* const textEnterPassword = "\xbd\xd0\xbf\xe9\xa4\x4a\xb1\x4b\xbd\x58";  // 請輸入密碼
+const char* const textWrongPassword = "\xbf\xf9\xbb\x7e\xb1\x4b\xbd\x58";          // 錯誤密碼
 
 static const char* const helpLines[5] = {
     // 按滑鼠右鍵啟動功能方塊
@@ -71,7 +71,7 @@ static const char* const creditsLine =
     "mekaview \xbe\xf7\xb1\xf1\xa4\x48\xae\x69\xa5\xdc\xb5\x7b\xa6\xa1\xa1\x41"
     "\xa5\xd1\xa5\xbb\xb1\x4d\xae\xd7\xa6\xdb\xa6\xe6\xbc\xb6\xbc\x67";
 
-const char* const passWordPrompt = "PASSWORD:";
+const char* const passwordPrompt = "PASSWORD:";
 
 static std::string joinHelpLines()
 {
@@ -106,7 +106,7 @@ std::vector<const char*> everyText()
     texts.insert(texts.end(), std::begin(lightLabels), std::end(lightLabels));
     texts.insert(texts.end(), std::begin(textureLabels), std::end(textureLabels));
     for (const char* text : {boxTitle, helpText(), aboutText(), textTurnBackFirst,
-                             textEnterPassWord, textWrongPassWord})
+                             textEnterPassword, textWrongPassword})
         texts.push_back(text);
     return texts;
 }

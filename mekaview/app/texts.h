@@ -22,8 +22,8 @@ extern const char* const textureLabels[6];
 // Boxes.
 extern const char* const boxTitle;           // 使用說明
 extern const char* const textTurnBackFirst;  // 請先變回機械人
-extern const char* const textEnterPassWord;  // 請輸入密碼
-extern const char* const textWrongPassWord;  // 錯誤密碼
+extern const char* const textEnterPassword;  // 請輸入密碼
+extern const char* const textWrongPassword;  // 錯誤密碼
 
 // The help text: five lines joined by line feeds, no line feed at the end.
 const char* helpText();
@@ -36,4 +36,4 @@ const char* aboutText();
 std::vector<const char*> everyText();
 
 // The console prompt of the squat dance (plain ASCII, no line break).
-extern const char* const passWordPrompt;
+extern const char* const passwordPrompt;

@@ -40,7 +40,7 @@ TEST(GlutBoxes, ABoxIsPrintedOnStderr)
     ASSERT_NE(capture, nullptr);
     int saved = dup(STDERR_FILENO);
     dup2(fileno(capture), STDERR_FILENO);
-    showHelpBox(textWrongPassWord);
+    showHelpBox(textWrongPassword);
     std::fflush(stderr);
     dup2(saved, STDERR_FILENO);
     close(saved);

@@ -126,9 +126,9 @@ TEST(Texts, BoxTextsAndTitle)
 {
     expectText(boxTitle, "使用說明");
     expectText(textTurnBackFirst, "請先變回機械人");
-    expectText(textEnterPassWord, "請輸入密碼");
-    expectText(textWrongPassWord, "錯誤密碼");
-    EXPECT_STREQ(passWordPrompt, "PASSWORD:");
+    expectText(textEnterPassword, "請輸入密碼");
+    expectText(textWrongPassword, "錯誤密碼");
+    EXPECT_STREQ(passwordPrompt, "PASSWORD:");
 }
 
 TEST(Texts, HelpIsFiveLinesAndAboutAddsOurCreditsLine)
@@ -477,7 +477,7 @@ struct SquatCase {
     bool accepted;
 };
 
-TEST(SquatEntry, AsksForThePassWordAndStartsOnlyOnTheRightOne)
+TEST(SquatEntry, AsksForThePasswordAndStartsOnlyOnTheRightOne)
 {
     const SquatCase cases[] = {
         {"vimpo\n", true},   {"  \n\tvimpo", true}, {"vimpo and more", true},
@@ -520,7 +520,7 @@ TEST(SquatEntry, AsksForThePassWordAndStartsOnlyOnTheRightOne)
     resetApp();
 }
 
-TEST(SquatEntry, ThePassWordComesFromTheSetting)
+TEST(SquatEntry, ThePasswordComesFromTheSetting)
 {
     resetApp();
     setenv(squatPasswordVariable, "Open-11char", 1);

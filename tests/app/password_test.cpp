@@ -52,7 +52,7 @@ std::string rest(int fd)
 // The word buffer between guard bytes, to catch any write outside it.
 struct Guarded {
     unsigned char before[32];
-    char word[passWordBufferSize];
+    char word[passwordBufferSize];
     unsigned char after[32];
 };
 
@@ -64,7 +64,7 @@ void expectGuardsIntact(const Guarded& g)
         ASSERT_EQ(b, 0xa5);
 }
 
-TEST(PassWordWord, ReadThroughAPipe)
+TEST(PasswordWord, ReadThroughAPipe)
 {
     for (const WordCase& c : wordCases()) {
         SCOPED_TRACE(c.name);
@@ -89,43 +89,43 @@ TEST(PassWordWord, ReadThroughAPipe)
         wait(nullptr);
 
         fd = pipeWith(c.input);
-        EXPECT_EQ(askPassWord(fd, nullptr, "PASSWORD:", "vimpo"), c.matchesVimpo);
+        EXPECT_EQ(askPassword(fd, nullptr, "PASSWORD:", "vimpo"), c.matchesVimpo);
         close(fd);
         wait(nullptr);
     }
 }
 
-TEST(PassWordWord, ElevenCharacterPassWordMatchesTwelveDoesNot)
+TEST(PasswordWord, ElevenCharacterPasswordMatchesTwelveDoesNot)
 {
     for (const char* input : {"abcdefghijk", "abcdefghijkl", "abcdefghijk\n"}) {
         int fd = pipeWith(input);
         bool whole = std::strlen(input) != 12 || input[11] == '\n';
-        EXPECT_EQ(askPassWord(fd, nullptr, "PASSWORD:", "abcdefghijk"), whole) << input;
+        EXPECT_EQ(askPassword(fd, nullptr, "PASSWORD:", "abcdefghijk"), whole) << input;
         close(fd);
         wait(nullptr);
     }
 }
 
-TEST(PassWordWord, ReadErrorCountsAsWrong)
+TEST(PasswordWord, ReadErrorCountsAsWrong)
 {
     int dir = open(".", O_RDONLY | O_DIRECTORY);
     ASSERT_GE(dir, 0);
-    char word[passWordBufferSize];
+    char word[passwordBufferSize];
     int length = 0;
     EXPECT_EQ((int)readWord(dir, word, &length), (int)WordRead::Error);
-    EXPECT_FALSE(askPassWord(dir, nullptr, "PASSWORD:", "vimpo"));
+    EXPECT_FALSE(askPassword(dir, nullptr, "PASSWORD:", "vimpo"));
     close(dir);
-    EXPECT_FALSE(askPassWord(-1, nullptr, "PASSWORD:", "vimpo"));
+    EXPECT_FALSE(askPassword(-1, nullptr, "PASSWORD:", "vimpo"));
 }
 
-TEST(PassWordPrompt, IsWrittenWithoutLineBreakBeforeReading)
+TEST(PasswordPrompt, IsWrittenWithoutLineBreakBeforeReading)
 {
     char* text = nullptr;
     size_t size = 0;
     FILE* out = open_memstream(&text, &size);
     int fd = pipeWith("vimpo\n");
-    EXPECT_TRUE(askPassWord(fd, out, "PASSWORD:", "vimpo"));
-    // Flushed by askPassWord itself; nothing else was written.
+    EXPECT_TRUE(askPassword(fd, out, "PASSWORD:", "vimpo"));
+    // Flushed by askPassword itself; nothing else was written.
     EXPECT_EQ(std::string(text, size), "PASSWORD:");
     std::fclose(out);
     std::free(text);
@@ -179,7 +179,7 @@ Terminal startAsking()
         dup2(t.slave, 1);
         dup2(t.slave, 2);
         close(t.master);
-        bool match = askPassWord(0, stdout, "PASSWORD:", "vimpo");
+        bool match = askPassword(0, stdout, "PASSWORD:", "vimpo");
         _exit(!echoOn(0) ? 12 : match ? 10 : 11);
     }
     return t;
@@ -199,7 +199,7 @@ int waitChild(pid_t child)
     return status;
 }
 
-TEST(PassWordTerminal, EchoIsOffWhileTypingAndBackOnAfter)
+TEST(PasswordTerminal, EchoIsOffWhileTypingAndBackOnAfter)
 {
     for (const char* typed : {"vimpo\n", "wrong\n"}) {
         SCOPED_TRACE(typed);
@@ -222,7 +222,7 @@ TEST(PassWordTerminal, EchoIsOffWhileTypingAndBackOnAfter)
     }
 }
 
-TEST(PassWordTerminal, SignalsRestoreTheTerminalAndStillEndTheProgram)
+TEST(PasswordTerminal, SignalsRestoreTheTerminalAndStillEndTheProgram)
 {
     struct Case {
         const char* name;

@@ -36,7 +36,7 @@ Expected expectedRead(const std::uint8_t* data, std::size_t size, std::size_t at
     while (end < size && !isWhiteSpace(data[end]))
         end++;
     std::string word((const char*)data + at, end - at);
-    WordRead result = word.size() < (std::size_t)passWordBufferSize ? WordRead::Ok : WordRead::TooLong;
+    WordRead result = word.size() < (std::size_t)passwordBufferSize ? WordRead::Ok : WordRead::TooLong;
     // The white space that ends a word is consumed with it.
     return {result, word, end < size ? end + 1 : size};
 }
@@ -77,22 +77,22 @@ void checkWordByWord(const std::uint8_t* data, std::size_t size)
     std::size_t at = 0;
     for (;;) {
         Expected want = expectedRead(data, size, at);
-        char* word = new char[passWordBufferSize];
-        std::memset(word, 0x5a, passWordBufferSize);
+        char* word = new char[passwordBufferSize];
+        std::memset(word, 0x5a, passwordBufferSize);
         int length = -1;
         WordRead got = readWord(fd, word, &length);
         if (got != want.result)
             std::abort();
         if (got == WordRead::Ok) {
-            if (length < 1 || length > passWordBufferSize - 1)
+            if (length < 1 || length > passwordBufferSize - 1)
                 std::abort();
             if (std::string(word, length) != want.word)
                 std::abort();
-            if (!allZero(word + length, passWordBufferSize - length))
+            if (!allZero(word + length, passwordBufferSize - length))
                 std::abort();
         } else {
             // Nothing of a word that does not fit is kept.
-            if (length != 0 || !allZero(word, passWordBufferSize))
+            if (length != 0 || !allZero(word, passwordBufferSize))
                 std::abort();
         }
         delete[] word;
@@ -104,7 +104,7 @@ void checkWordByWord(const std::uint8_t* data, std::size_t size)
     }
 }
 
-void checkPassWord(const std::uint8_t* data, std::size_t size)
+void checkPassword(const std::uint8_t* data, std::size_t size)
 {
     const Expected first = expectedRead(data, size, 0);
     const bool fits = first.result == WordRead::Ok;
@@ -122,7 +122,7 @@ void checkPassWord(const std::uint8_t* data, std::size_t size)
     const Candidate candidates[] = {
         {"vimpo", true},
         {w, !w.empty()},
-        {w.substr(0, passWordBufferSize - 1), !w.empty()},
+        {w.substr(0, passwordBufferSize - 1), !w.empty()},
         {w + "x", true},
         {w.empty() ? std::string() : w.substr(0, w.size() - 1), w.size() > 1},
         {changed, !changed.empty()},
@@ -131,7 +131,7 @@ void checkPassWord(const std::uint8_t* data, std::size_t size)
         if (!c.usable)
             continue;
         int fd = inputFd(data, size);
-        bool accepted = askPassWord(fd, promptSink(), "PASSWORD:", c.expected.c_str());
+        bool accepted = askPassword(fd, promptSink(), "PASSWORD:", c.expected.c_str());
         // A C string ends at its first NUL, so a word holding one never matches.
         bool want = fits && w == std::string(c.expected.c_str());
         if (accepted != want)
@@ -148,7 +148,7 @@ void checkSetting(const std::uint8_t* data, std::size_t size)
     const bool usable = squatPasswordProblem(setting) == nullptr;
     const std::string typed = std::string(setting) + "\n";
     int fd = inputFd((const std::uint8_t*)typed.data(), typed.size());
-    if (askPassWord(fd, promptSink(), "PASSWORD:", setting) != usable)
+    if (askPassword(fd, promptSink(), "PASSWORD:", setting) != usable)
         std::abort();
 }
 
@@ -157,7 +157,7 @@ void checkSetting(const std::uint8_t* data, std::size_t size)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     checkWordByWord(data, size);
-    checkPassWord(data, size);
+    checkPassword(data, size);
     checkSetting(data, size);
     return 0;
 }

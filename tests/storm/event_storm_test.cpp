@@ -231,14 +231,14 @@ struct ConsoleFeed {
 struct Storm {
     std::mt19937_64 rng;
     ConsoleFeed console;
-    std::string passWord;
+    std::string password;
     std::deque<std::string> lastEvents;
     unsigned long events = 0, frames = 0, squatsStarted = 0;
     unsigned long perKind[8] = {};
     unsigned long kicksEnded = 0, transformsEnded = 0;
     std::string failure;
 
-    explicit Storm(std::uint64_t seed) : rng(seed), passWord(squatPassword()) {}
+    explicit Storm(std::uint64_t seed) : rng(seed), password(squatPassword()) {}
 
     int pick(int n) { return (int)(rng() % (std::uint64_t)n); }
     bool chance(int percent) { return pick(100) < percent; }
@@ -275,15 +275,15 @@ struct Storm {
         case 0:
         case 1:
         case 2:
-            return passWord + "\n";
+            return password + "\n";
         case 3:
-            return space + passWord + space;
+            return space + password + space;
         case 4:
-            return "V" + passWord.substr(1) + "\n";
+            return "V" + password.substr(1) + "\n";
         case 5:
-            return passWord + passWord.substr(0, 1 + pick(8)) + "\n";
+            return password + password.substr(0, 1 + pick(8)) + "\n";
         case 6:
-            return passWord.substr(0, passWord.size() - 1) + space;
+            return password.substr(0, password.size() - 1) + space;
         case 7:
             return std::string(12 + pick(3000), 'x') + "\n";
         case 8: {
@@ -293,7 +293,7 @@ struct Storm {
             return w + "\n";
         }
         default:
-            return passWord;  // no white space yet: runs into the empty pipe
+            return password;  // no white space yet: runs into the empty pipe
         }
     }
 
@@ -679,7 +679,7 @@ TEST_F(EventStorm, EveryEventKeepsTheRecordSane)
         unlink(promptPath);
     }
     storm.console.close();
-    const std::string prompt = passWordPrompt;
+    const std::string prompt = passwordPrompt;
     const unsigned long prompts = output.size() / prompt.size();
 
     ASSERT_TRUE(storm.failure.empty())

@@ -63,11 +63,11 @@ std::string rest(int fd)
 
 struct Guarded {
     unsigned char before[32];
-    char word[passWordBufferSize];
+    char word[passwordBufferSize];
     unsigned char after[32];
 };
 
-TEST(PassWordOnWindows, WordsThroughAPipe)
+TEST(PasswordOnWindows, WordsThroughAPipe)
 {
     for (const WordCase& c : wordCases()) {
         SCOPED_TRACE(c.name);
@@ -96,17 +96,17 @@ TEST(PassWordOnWindows, WordsThroughAPipe)
         }
         Pipe p;
         fill(p, c.input);
-        EXPECT_EQ(askPassWord(p.fd, nullptr, "PASSWORD:", "vimpo"), c.matchesVimpo);
+        EXPECT_EQ(askPassword(p.fd, nullptr, "PASSWORD:", "vimpo"), c.matchesVimpo);
     }
 }
 
-TEST(PassWordOnWindows, PromptWrittenAsItIsBeforeReading)
+TEST(PasswordOnWindows, PromptWrittenAsItIsBeforeReading)
 {
     FILE* out = std::tmpfile();
     ASSERT_NE(out, nullptr);
     Pipe p;
     fill(p, "vimpo\r\n");
-    EXPECT_TRUE(askPassWord(p.fd, out, "PASSWORD:", "vimpo"));
+    EXPECT_TRUE(askPassword(p.fd, out, "PASSWORD:", "vimpo"));
     std::rewind(out);
     char text[32] = {};
     std::size_t n = std::fread(text, 1, sizeof text, out);
@@ -114,15 +114,15 @@ TEST(PassWordOnWindows, PromptWrittenAsItIsBeforeReading)
     std::fclose(out);
 }
 
-TEST(PassWordOnWindows, ReadErrorsCountAsWrong)
+TEST(PasswordOnWindows, ReadErrorsCountAsWrong)
 {
-    EXPECT_FALSE(askPassWord(-1, nullptr, "PASSWORD:", "vimpo"));
-    EXPECT_FALSE(askPassWord(987, nullptr, "PASSWORD:", "vimpo"));
+    EXPECT_FALSE(askPassword(-1, nullptr, "PASSWORD:", "vimpo"));
+    EXPECT_FALSE(askPassword(987, nullptr, "PASSWORD:", "vimpo"));
     // A write-only end: every read fails.
     HANDLE readEnd, writeEnd;
     ASSERT_TRUE(CreatePipe(&readEnd, &writeEnd, nullptr, 0));
     int fd = _open_osfhandle((intptr_t)writeEnd, _O_WRONLY | _O_BINARY);
-    char word[passWordBufferSize];
+    char word[passwordBufferSize];
     int length = 0;
     EXPECT_EQ((int)readWord(fd, word, &length), (int)WordRead::Error);
     _close(fd);
@@ -160,7 +160,7 @@ std::wstring screenText(HANDLE out)
     return text;
 }
 
-TEST(PassWordOnWindows, ConsoleEchoIsOffWhileTypingAndModeBackAfter)
+TEST(PasswordOnWindows, ConsoleEchoIsOffWhileTypingAndModeBackAfter)
 {
     FreeConsole();
     ASSERT_TRUE(AllocConsole()) << "no console could be made here";
@@ -182,7 +182,7 @@ TEST(PassWordOnWindows, ConsoleEchoIsOffWhileTypingAndModeBackAfter)
     };
     for (Typed t : {Typed{L"vimpo\r", true}, Typed{L"vampire\r", false}}) {
         typeInto(in, t.keys);
-        EXPECT_EQ(askPassWord(fd, nullptr, "PASSWORD:", "vimpo"), t.matches);
+        EXPECT_EQ(askPassword(fd, nullptr, "PASSWORD:", "vimpo"), t.matches);
         DWORD after = 0;
         ASSERT_TRUE(GetConsoleMode(in, &after));
         EXPECT_EQ(after, before);

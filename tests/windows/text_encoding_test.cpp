@@ -34,6 +34,6 @@ TEST(Big5OnWindows, LabelsComeOutAsWritten)
     EXPECT_STREQ(big5ToUtf8(boxTitle), "使用說明");
     EXPECT_STREQ(big5ToUtf8(labelExit), "離開程式");
     EXPECT_STREQ(big5ToUtf8(modeLabels[2]), "爽啦模式");
-    EXPECT_STREQ(big5ToUtf8(textWrongPassWord), "錯誤密碼");
+    EXPECT_STREQ(big5ToUtf8(textWrongPassword), "錯誤密碼");
     EXPECT_STREQ(big5ToUtf8(drawingLabels[2]), "景深測試(開)");
 }

@@ -143,7 +143,7 @@ TEST_F(Win32Desktop, MenuShowsTheTreeWithItsLabelsAndTheLoopAnimates)
 TEST_F(Win32Desktop, BoxIsTitledWithOneButtonNoOwnerAndStaysAbove)
 {
     SetTimer(nullptr, 0, 25, lookAtBox);
-    showMessageBox(boxTitle, textWrongPassWord);
+    showMessageBox(boxTitle, textWrongPassword);
     EXPECT_EQ(seen.boxTitle, L"使用說明");
     EXPECT_EQ(seen.boxText, L"錯誤密碼");
     EXPECT_EQ(seen.buttons, 1);
