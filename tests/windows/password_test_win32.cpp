@@ -204,3 +204,69 @@ TEST(PasswordOnWindows, ConsoleEchoIsOffWhileTypingAndModeBackAfter)
 }
 
 }  // namespace
+
+// The child's side of the Ctrl+C test: waits at the prompt on the shared
+// console until the event ends it.
+static int askOnTheConsole()
+{
+    askPassword(0, nullptr, "PASSWORD:", "vimpo");
+    return 3;  // the read ended without the event: the test fails
+}
+
+TEST(PasswordOnWindows, CtrlCWhileTypingPutsTheConsoleModeBack)
+{
+    FreeConsole();
+    ASSERT_TRUE(AllocConsole());
+    HANDLE in = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(in, INVALID_HANDLE_VALUE);
+    DWORD before = 0;
+    ASSERT_TRUE(GetConsoleMode(in, &before));
+
+    // This same program, asking on the same console.
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring command = L"\"" + std::wstring(self) + L"\" --ask-on-console";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child = {};
+    ASSERT_TRUE(CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &startup, &child));
+    // Echo goes off once the child waits for the word.
+    DWORD mode = before;
+    for (int i = 0; i < 500 && (mode & ENABLE_ECHO_INPUT); i++) {
+        Sleep(10);
+        GetConsoleMode(in, &mode);
+    }
+    EXPECT_FALSE(mode & ENABLE_ECHO_INPUT) << "the child never turned echo off";
+
+    SetConsoleCtrlHandler(nullptr, TRUE);  // the event is for the child
+    GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0);
+    DWORD waited = WaitForSingleObject(child.hProcess, 5000);
+    if (waited != WAIT_OBJECT_0)
+        TerminateProcess(child.hProcess, 9);
+    DWORD status = 0;
+    GetExitCodeProcess(child.hProcess, &status);
+    EXPECT_EQ(waited, WAIT_OBJECT_0) << "Ctrl+C did not end the child";
+    // Ended by the event's default handler, not by a read that came back
+    // (Windows exits with STATUS_CONTROL_C_EXIT there, Wine with 0).
+    EXPECT_NE(status, 3u);
+    EXPECT_TRUE(status == (DWORD)STATUS_CONTROL_C_EXIT || status == 0) << status;
+    GetConsoleMode(in, &mode);
+    EXPECT_EQ(mode, before);
+    SetConsoleCtrlHandler(nullptr, FALSE);
+    CloseHandle(child.hThread);
+    CloseHandle(child.hProcess);
+    CloseHandle(in);
+    FreeConsole();
+}
+
+
+// The Ctrl+C test starts this program again with --ask-on-console.
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], "--ask-on-console") == 0)
+        return askOnTheConsole();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
