@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr int kStancePhases = 4;
-constexpr int kStanceFrames = 20;
-constexpr int kAim = 5;   // arms swing down, guns red; ends with the shot
-constexpr int kBack = 6;  // arms swing back, guns grey
-constexpr int kShotFrames = 2;
+constexpr int stancePhaseCount = 4;
+constexpr int stanceFrames = 20;
+constexpr int aimPhase = 5;   // arms swing down, guns red; ends with the shot
+constexpr int backPhase = 6;  // arms swing back, guns grey
+constexpr int shotFrames = 2;
 
 // Totals of one stance phase; the lift copies follow the legs and both
 // elbows move alike.
@@ -20,7 +20,7 @@ struct StancePhase {
     float hip0, knee0, hip1, knee1, elbow;
 };
 
-const StancePhase stancePhases[kStancePhases] = {
+const StancePhase stancePhases[stancePhaseCount] = {
     {-15, 15, -10, 15, -15},
     {-20, 20, -10, 10, -20},
     {-25, 25, -10, 10, -25},
@@ -30,14 +30,14 @@ const StancePhase stancePhases[kStancePhases] = {
 void stance(int phase)
 {
     const StancePhase& p = stancePhases[phase - 1];
-    const LegAmounts a = {p.hip0 / kStanceFrames, p.knee0 / kStanceFrames,
-                          p.hip1 / kStanceFrames, p.knee1 / kStanceFrames};
-    float elbow = p.elbow / kStanceFrames;
+    const LegAmounts a = {p.hip0 / stanceFrames, p.knee0 / stanceFrames,
+                          p.hip1 / stanceFrames, p.knee1 / stanceFrames};
+    float elbow = p.elbow / stanceFrames;
     stepLegs(a, robot.elbow[1], elbow, robot.elbow[0], elbow);
     if (robot.phaseFrames == 0) {
         // Phase 4 hands its 20 frames to the first aim.
         robot.phase = phase + 1;
-        robot.phaseFrames = kStanceFrames;
+        robot.phaseFrames = stanceFrames;
     }
 }
 
@@ -58,8 +58,8 @@ void aim()
         // The shot: muzzle flash out and the red spot light on.
         setMuzzleLit(true);
         glEnable(GL_LIGHT1);
-        robot.phase = kBack;
-        robot.phaseFrames = kShotFrames;
+        robot.phase = backPhase;
+        robot.phaseFrames = shotFrames;
     }
 }
 
@@ -70,8 +70,8 @@ void swingBack()
     glDisable(GL_LIGHT1);
     setGunLit(false);
     if (robot.phaseFrames == 0) {
-        robot.phase = kAim;
-        robot.phaseFrames = kShotFrames;
+        robot.phase = aimPhase;
+        robot.phaseFrames = shotFrames;
     }
 }
 
@@ -85,11 +85,11 @@ void armedStep()
     robot.legAxis[1][2] = 1;
 
     int phase = robot.phase;
-    if (phase >= 1 && phase <= kStancePhases)
+    if (phase >= 1 && phase <= stancePhaseCount)
         stance(phase);
-    else if (phase == kAim)
+    else if (phase == aimPhase)
         aim();
-    else if (phase == kBack)
+    else if (phase == backPhase)
         swingBack();
 
     // The hands arm alongside, and stay armed once there.

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int kPhases = 4;
-constexpr int kFrames = 20;
+constexpr int phaseCount = 4;
+constexpr int framesPerPhase = 20;
 
 // Totals of one phase: A for the wing roots, B for the wing tips. Wings
 // fold in while rising (phases 1 and 2) and spread again while sinking.
@@ -18,7 +18,7 @@ struct FlightPhase {
     bool rising;
 };
 
-const FlightPhase flightPhases[kPhases] = {
+const FlightPhase flightPhases[phaseCount] = {
     {25, 15, true},
     {15, 5, true},
     {25, 15, false},
@@ -30,10 +30,10 @@ const FlightPhase flightPhases[kPhases] = {
 void flightStep()
 {
     int phase = robot.phase;
-    if (phase >= 1 && phase <= kPhases) {
+    if (phase >= 1 && phase <= phaseCount) {
         const FlightPhase& p = flightPhases[phase - 1];
-        float a = p.rootTotal / kFrames;
-        float b = p.tipTotal / kFrames;
+        float a = p.rootTotal / framesPerPhase;
+        float b = p.tipTotal / framesPerPhase;
 
         // The set-up of a run: elbows bend and the feet turn down, once.
         if (phase == 1 && robot.flightValue == 0) {
@@ -62,8 +62,8 @@ void flightStep()
         if (robot.phaseFrames == 0) {
             if (phase == 1)
                 robot.flightValue = 1;
-            robot.phase = phase % kPhases + 1;
-            robot.phaseFrames = kFrames;
+            robot.phase = phase % phaseCount + 1;
+            robot.phaseFrames = framesPerPhase;
         }
     }
     requestRedisplay();

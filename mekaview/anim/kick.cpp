@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr int kPhases = 15;
-constexpr int kLoopEnd = 9;     // the phase after which the kick may start
-constexpr int kKickStart = 13;  // first phase of the kick itself
+constexpr int phaseCount = 15;
+constexpr int loopEndPhase = 9;     // the phase after which the kick may start
+constexpr int kickStartPhase = 13;  // first phase of the kick itself
 
 // Totals over one phase, spread over its frames; the ankle of leg 1 moves
 // by a fixed amount per frame. In phases 14 and 15 the whole body turns
@@ -22,7 +22,7 @@ struct KickPhase {
     int next;  // phase after this one (phases 9 and 15 decide for themselves)
 };
 
-const KickPhase kickPhases[kPhases] = {
+const KickPhase kickPhases[phaseCount] = {
     {15, -30, 10, 30, -30, 15, 0, 10, 2},
     {20, -20, 10, 60, -20, 20, 0, 10, 3},
     {10, -10, 15, -15, -10, 10, 0, 10, 4},
@@ -42,16 +42,16 @@ const KickPhase kickPhases[kPhases] = {
 
 void endPhase(int phase)
 {
-    if (phase == kPhases) {
+    if (phase == phaseCount) {
         installIdleStep(nullptr);  // phase stays 15 with 0 frames left
         return;
     }
     int next = kickPhases[phase - 1].next;
-    if (phase == kLoopEnd) {
+    if (phase == loopEndPhase) {
         // kickValue counts the passes through the run-up loop ever made;
         // every fourth one ends in the kick. Wraps instead of overflowing.
         robot.kickValue = (int)((unsigned)robot.kickValue + 1u);
-        next = robot.kickValue % 4 == 0 ? kKickStart : kLoopEnd + 1;
+        next = robot.kickValue % 4 == 0 ? kickStartPhase : loopEndPhase + 1;
     }
     robot.phase = next;
     robot.phaseFrames = kickPhases[next - 1].frames;
@@ -62,7 +62,7 @@ void endPhase(int phase)
 void kickStep()
 {
     int phase = robot.phase;
-    if (phase >= 1 && phase <= kPhases) {
+    if (phase >= 1 && phase <= phaseCount) {
         const KickPhase& p = kickPhases[phase - 1];
         float hip0 = p.hip0 / p.frames;
         float hip1 = p.hip1 / p.frames;

@@ -6,27 +6,27 @@
 
 namespace {
 
-constexpr int kPhases = 6;
-constexpr int kFrames = 20;
+constexpr int phaseCount = 6;
+constexpr int framesPerPhase = 20;
 
 // Totals of one bending phase; the straightening phases undo them.
-constexpr float kHipTotal = -15;
-constexpr float kKneeTotal = 25;
-constexpr float kShoulderTotal = 25;
+constexpr float hipTotal = -15;
+constexpr float kneeTotal = 25;
+constexpr float shoulderTotal = 25;
 
 }  // namespace
 
 void squatStep()
 {
     int phase = robot.phase;
-    if (phase >= 1 && phase <= kPhases) {
+    if (phase >= 1 && phase <= phaseCount) {
         bool bending = phase <= 3;
         float sign = bending ? 1.0f : -1.0f;
-        float hip = sign * kHipTotal / kFrames;
-        float knee = sign * kKneeTotal / kFrames;
+        float hip = sign * hipTotal / framesPerPhase;
+        float knee = sign * kneeTotal / framesPerPhase;
         // Hip, knee and ankle add up to 0, so the foot keeps its angle.
-        float ankle = sign * -(kKneeTotal + kHipTotal) / kFrames;
-        float shoulder = sign * kShoulderTotal / kFrames;
+        float ankle = sign * -(kneeTotal + hipTotal) / framesPerPhase;
+        float shoulder = sign * shoulderTotal / framesPerPhase;
 
         if (phase == 1) {
             // Arms swing about slightly tilted axes, elbows bent.
@@ -57,8 +57,8 @@ void squatStep()
 
         countDownPhase();
         if (robot.phaseFrames == 0) {
-            robot.phase = phase % kPhases + 1;
-            robot.phaseFrames = kFrames;
+            robot.phase = phase % phaseCount + 1;
+            robot.phaseFrames = framesPerPhase;
         }
     }
     requestRedisplay();

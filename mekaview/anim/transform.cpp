@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int kPhases = 4;
-constexpr int kFrames = 20;
+constexpr int phaseCount = 4;
+constexpr int framesPerPhase = 20;
 
 // One phase. Wing, leg, elbow and backpack changes are totals over the
 // phase (wing 1 moves opposite to wing 0); the turn, the drop and the
@@ -22,7 +22,7 @@ struct MorphPhase {
 };
 
 // Robot to vehicle: wings in, then the body turns over, drops and folds.
-const MorphPhase toVehicle[kPhases] = {
+const MorphPhase toVehicle[phaseCount] = {
     {-15, 25, 0, 0, 0, 0, 44, 2, 0, 0},
     {-15, 25, 0, 0, 0, 0, 42, 2, 0, 0},
     {0, 0, -90, -90, 90, -90, 42, 2.5f, -1, 0},
@@ -30,7 +30,7 @@ const MorphPhase toVehicle[kPhases] = {
 };
 
 // Vehicle to robot: each phase undoes one of the above, in reverse order.
-const MorphPhase toRobot[kPhases] = {
+const MorphPhase toRobot[phaseCount] = {
     {0, 0, 10, -10, 0, 75, -42, -2.5f, 0, -1.5f},
     {0, 0, 90, 90, -90, 90, -42, -2.5f, 1, 0},
     {15, -25, 0, 0, 0, 0, -42, -2, 0, 0},
@@ -39,19 +39,19 @@ const MorphPhase toRobot[kPhases] = {
 
 void morph(const MorphPhase& p, int direction)
 {
-    move(robot.wingRoot[0], p.wingRoot / kFrames);
-    move(robot.wingTip[0], p.wingTip / kFrames);
-    move(robot.wingRoot[1], -p.wingRoot / kFrames);
-    move(robot.wingTip[1], -p.wingTip / kFrames);
-    move(robot.leg[0].hip, p.hip / kFrames);
-    move(robot.leg[0].knee, p.knee / kFrames);
-    move(robot.leg[1].hip, p.hip / kFrames);
-    move(robot.leg[1].knee, p.knee / kFrames);
-    move(robot.leg[0].ankle, p.ankle / kFrames);
-    move(robot.leg[1].ankle, p.ankle / kFrames);
-    move(robot.elbow[0], p.elbow / kFrames);
-    move(robot.elbow[1], p.elbow / kFrames);
-    move(robot.packPitch, p.packPitch / kFrames);
+    move(robot.wingRoot[0], p.wingRoot / framesPerPhase);
+    move(robot.wingTip[0], p.wingTip / framesPerPhase);
+    move(robot.wingRoot[1], -p.wingRoot / framesPerPhase);
+    move(robot.wingTip[1], -p.wingTip / framesPerPhase);
+    move(robot.leg[0].hip, p.hip / framesPerPhase);
+    move(robot.leg[0].knee, p.knee / framesPerPhase);
+    move(robot.leg[1].hip, p.hip / framesPerPhase);
+    move(robot.leg[1].knee, p.knee / framesPerPhase);
+    move(robot.leg[0].ankle, p.ankle / framesPerPhase);
+    move(robot.leg[1].ankle, p.ankle / framesPerPhase);
+    move(robot.elbow[0], p.elbow / framesPerPhase);
+    move(robot.elbow[1], p.elbow / framesPerPhase);
+    move(robot.packPitch, p.packPitch / framesPerPhase);
 
     countDownPhase();
     robot.bodyYaw += p.yaw;
@@ -59,9 +59,9 @@ void morph(const MorphPhase& p, int direction)
     move(robot.thrusterZ, p.thruster);
 
     if (robot.phaseFrames == 0) {
-        if (robot.phase < kPhases) {
+        if (robot.phase < phaseCount) {
             robot.phase++;
-            robot.phaseFrames = kFrames;
+            robot.phaseFrames = framesPerPhase;
         } else {
             // The next run goes the other way.
             robot.morphReverse = 1 - direction;
@@ -78,7 +78,7 @@ void transformStep()
     // move the way this run goes.
     int direction = robot.morphReverse;
     int phase = robot.phase;
-    if (phase >= 1 && phase <= kPhases) {
+    if (phase >= 1 && phase <= phaseCount) {
         if (direction == 0)
             morph(toVehicle[phase - 1], direction);
         else if (direction == 1)

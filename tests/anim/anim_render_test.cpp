@@ -25,7 +25,7 @@ TEST_F(AnimTest, WalkFramesChangeTheFrontView)
     Frame again = drawFrame();
     ASSERT_EQ(leftViewDifferences(first, again), 0) << "drawing the same pose differs";
     // The robot is in the picture at all.
-    ASSERT_GT(first.countNot(0, 0, 600, 600, kClearR, kClearG, kClearB), 10000);
+    ASSERT_GT(first.countNot(0, 0, 600, 600, clearR, clearG, clearB), 10000);
 
     runFrames(walkStep, 30);  // well into phase 2: legs and arms have swung
     Frame later = drawFrame();

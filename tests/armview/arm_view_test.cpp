@@ -185,17 +185,17 @@ int countWhite(const Frame& f, Rect r)
 // Where things lie in the forearm frame. The hand's fingers reach from
 // y = -10 down to about -21 and out to |x|, |z| < 9; the elbow ball is
 // centred at y = 14 and the shoulder ball at y = 38, both of radius 4.
-const Box kShoulderBall = {{-4, 34, -4}, {4, 42, 4}};
-const Box kElbowBall = {{-4, 10, -4}, {4, 18, 4}};
+const Box shoulderBall = {{-4, 34, -4}, {4, 42, 4}};
+const Box elbowBall = {{-4, 10, -4}, {4, 18, 4}};
 // Folded up (180): block behind the forearm, barrel up toward the elbow.
-const Box kBehindForearm = {{-6, -9, -18}, {6, 14, -7}};
-const Box kGunFolded = {{-6, -10, -18}, {6, 14, -6}};
+const Box behindForearm = {{-6, -9, -18}, {6, 14, -7}};
+const Box gunFolded = {{-6, -10, -18}, {6, 14, -6}};
 // Hanging down (0): block under the hand, barrel below the fingers.
-const Box kBelowHand = {{-1, -34, -1}, {1, -24, 1}};
-const Box kGunDown = {{-6, -34, -6}, {6, -10, 6}};
+const Box belowHand = {{-1, -34, -1}, {1, -24, 1}};
+const Box gunDown = {{-6, -34, -6}, {6, -10, 6}};
 // Half way (90): the barrel points back, at the screen's left.
-const Box kBarrelBack = {{-1, -17, -30}, {1, -15, -19}};
-const Box kBarrelFront = {{-1, -17, 19}, {1, -15, 30}};
+const Box barrelBack = {{-1, -17, -30}, {1, -15, -19}};
+const Box barrelFront = {{-1, -17, 19}, {1, -15, 30}};
 
 class ArmView : public ::testing::Test {
 protected:
@@ -250,7 +250,7 @@ TEST_F(ArmView, FirstFrameIsWhiteAndRedOnBlack)
 TEST_F(ArmView, RedOnlyInTheTwoJointBalls)
 {
     Frame f = drawAt(180.0f);
-    Rect shoulder = project(kShoulderBall, 1), elbow = project(kElbowBall, 1);
+    Rect shoulder = project(shoulderBall, 1), elbow = project(elbowBall, 1);
     int inShoulder = 0, inElbow = 0;
     for (int y = 0; y < f.h; y++)
         for (int x = 0; x < f.w; x++) {
@@ -366,22 +366,22 @@ TEST_P(GunPosition, DrawnOnlyWhereTheSwingPutsIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Swing, GunPosition,
-    ::testing::Values(GunCase{180, "behind the forearm", kBehindForearm, true},
-                      GunCase{180, "below the hand", kBelowHand, false},
-                      GunCase{180, "barrel pointing back", kBarrelBack, false},
-                      GunCase{180, "barrel pointing forward", kBarrelFront, false},
-                      GunCase{90, "barrel pointing back", kBarrelBack, true},
-                      GunCase{90, "barrel pointing forward", kBarrelFront, false},
-                      GunCase{90, "below the hand", kBelowHand, false},
-                      GunCase{0, "behind the forearm", kBehindForearm, false},
-                      GunCase{0, "below the hand", kBelowHand, true},
-                      GunCase{0, "barrel pointing back", kBarrelBack, false},
-                      GunCase{0, "barrel pointing forward", kBarrelFront, false}));
+    ::testing::Values(GunCase{180, "behind the forearm", behindForearm, true},
+                      GunCase{180, "below the hand", belowHand, false},
+                      GunCase{180, "barrel pointing back", barrelBack, false},
+                      GunCase{180, "barrel pointing forward", barrelFront, false},
+                      GunCase{90, "barrel pointing back", barrelBack, true},
+                      GunCase{90, "barrel pointing forward", barrelFront, false},
+                      GunCase{90, "below the hand", belowHand, false},
+                      GunCase{0, "behind the forearm", behindForearm, false},
+                      GunCase{0, "below the hand", belowHand, true},
+                      GunCase{0, "barrel pointing back", barrelBack, false},
+                      GunCase{0, "barrel pointing forward", barrelFront, false}));
 
 TEST_F(ArmView, SwingChangesOnlyTheGun)
 {
     Frame folded = drawAt(180.0f), down = drawAt(0.0f);
-    Rect a = project(kGunFolded, 1), b = project(kGunDown, 1);
+    Rect a = project(gunFolded, 1), b = project(gunDown, 1);
     int changed = 0;
     for (int y = 0; y < folded.h; y++)
         for (int x = 0; x < folded.w; x++) {
@@ -407,8 +407,8 @@ TEST_F(ArmView, HundredEightyPressesOfRLowerTheGunToZero)
     EXPECT_GE(framesDrawn, 1) << "the presses asked for a redisplay";
     Frame down = readFront();
     EXPECT_EQ(wristAngle, 0.0f);
-    EXPECT_GT(countWhite(down, project(kBelowHand)), 15) << "gun hangs below the hand";
-    EXPECT_EQ(countWhite(down, project(kBehindForearm)), 0);
+    EXPECT_GT(countWhite(down, project(belowHand)), 15) << "gun hangs below the hand";
+    EXPECT_EQ(countWhite(down, project(behindForearm)), 0);
     EXPECT_NE(start.rgb, down.rgb);
 
     // One press more: still 0, same picture, still a redisplay.

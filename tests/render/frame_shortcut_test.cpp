@@ -62,7 +62,7 @@ protected:
 
 bool isClear(const std::uint8_t* p)
 {
-    return std::abs(p[0] - kClearR) <= 2 && std::abs(p[1] - kClearG) <= 2 && std::abs(p[2] - kClearB) <= 2;
+    return std::abs(p[0] - clearR) <= 2 && std::abs(p[1] - clearG) <= 2 && std::abs(p[2] - clearB) <= 2;
 }
 
 long robotPixels(const Frame& f)

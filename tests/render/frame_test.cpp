@@ -23,7 +23,7 @@ protected:
 
 bool isClear(int r, int g, int b)
 {
-    return std::abs(r - kClearR) <= 2 && std::abs(g - kClearG) <= 2 && std::abs(b - kClearB) <= 2;
+    return std::abs(r - clearR) <= 2 && std::abs(g - clearG) <= 2 && std::abs(b - clearB) <= 2;
 }
 
 struct Box {
@@ -98,7 +98,7 @@ TEST_F(FrameTest, RightmostColumnsKeepTheClearColour)
         robot.solidMode = solid;
         robot.bodyYaw = 35;  // turned toward the second camera, still nothing there
         Frame f = drawFrame();
-        EXPECT_EQ(f.countNot(1100, 0, 1200, 600, kClearR, kClearG, kClearB, 0), 0) << "solid " << solid;
+        EXPECT_EQ(f.countNot(1100, 0, 1200, 600, clearR, clearG, clearB, 0), 0) << "solid " << solid;
     }
 }
 

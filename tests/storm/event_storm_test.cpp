@@ -717,7 +717,7 @@ TEST_F(EventStorm, EveryEventKeepsTheRecordSane)
     const Frame after = drawFrame();
     ASSERT_EQ(after.rgb.size(), before.rgb.size());
     EXPECT_TRUE(after.rgb == before.rgb) << "the rest frame differs after the storm";
-    EXPECT_GT(before.countNot(0, 0, 600, 600, kClearR, kClearG, kClearB), 1000)
+    EXPECT_GT(before.countNot(0, 0, 600, 600, clearR, clearG, clearB), 1000)
         << "no robot in the rest frame";
 }
 
@@ -738,7 +738,7 @@ TEST(ExitEntry, EndsTheProcessWithStatusOne)
         },
         ::testing::ExitedWithCode(1), "");
     // The window of this process is untouched.
-    EXPECT_GT(drawFrame().countNot(0, 0, 600, 600, kClearR, kClearG, kClearB), 1000);
+    EXPECT_GT(drawFrame().countNot(0, 0, 600, 600, clearR, clearG, clearB), 1000);
 }
 
 }  // namespace

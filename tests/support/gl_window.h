@@ -49,7 +49,7 @@ Frame drawFrame();
 Frame readFrontBuffer();
 
 // The clear colour as stored in 8-bit channels.
-constexpr int kClearR = 148, kClearG = 181, kClearB = 232;
+constexpr int clearR = 148, clearG = 181, clearB = 232;
 
 // Writes a frame as a binary PPM, for looking at a failure.
 void saveFrame(const Frame& frame, const char* path);
