@@ -4,10 +4,10 @@
 
 #include "anim/animations.h"
 #include "anim/idle_slot.h"
-#include "app/menus.h"
-#include "app/texts.h"
+#include "menus.h"
 #include "state/redisplay.h"
 #include "state/robot_state.h"
+#include "texts.h"
 
 void fingerGesture(int side)
 {

@@ -4,17 +4,17 @@
 #include <csignal>
 
 #include "anim/idle_slot.h"
-#include "app/input.h"
-#include "app/menus.h"
-#include "app/settings.h"
-#include "app/startup.h"
-#include "app/std_streams.h"
-#include "app/texts.h"
 #include "assets/texture_images.h"
+#include "input.h"
+#include "menus.h"
 #include "platform/desktop.h"
 #include "platform/swap_control.h"
 #include "render/display.h"
+#include "settings.h"
+#include "startup.h"
 #include "state/robot_state.h"
+#include "std_streams.h"
+#include "texts.h"
 
 // While a menu is up the desktop layer turns the loop itself, and runs the
 // animation through this.

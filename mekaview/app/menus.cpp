@@ -7,13 +7,13 @@
 
 #include "anim/animations.h"
 #include "anim/idle_slot.h"
-#include "app/password.h"
-#include "app/settings.h"
-#include "app/texts.h"
+#include "password.h"
 #include "platform/message_box.h"
 #include "platform/popup_menu.h"
+#include "settings.h"
 #include "state/redisplay.h"
 #include "state/robot_state.h"
+#include "texts.h"
 
 void showHelpBox(const char* text)
 {

@@ -3,11 +3,12 @@
 
 #include <cstdio>
 
-// The word is held in 12 bytes: at most 11 characters and a terminator.
+// The bytes a word is held in: the longest word that can match, and a
+// terminator.
 constexpr int passwordBufferSize = 12;
 
 enum class WordRead {
-    Ok,       // a word of 1 to 11 bytes is in the buffer
+    Ok,       // a word that fits is in the buffer
     TooLong,  // the word was longer; it was read to its end and not kept
     End,      // end of input before any word
     Error,    // read error

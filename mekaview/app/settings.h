@@ -6,7 +6,8 @@ constexpr const char* squatPasswordVariable = "MEKAVIEW_SQUAT_PASSWORD";
 constexpr const char* defaultSquatPassword = "vimpo";
 
 // Why value can never be typed at the prompt, or nullptr if it can: it must
-// be 1 to 11 bytes with no white space.
+// be a word that fits passwordBufferSize with its terminator, with no white
+// space.
 const char* squatPasswordProblem(const char* value);
 
 // Reads the setting from the environment (the default if unset). Returns

@@ -62,8 +62,9 @@ void initRendering()
     glMaterialfv(GL_FRONT, GL_SPECULAR, materialSpecular);
     glMaterialf(GL_FRONT, GL_SHININESS, 128.0f);
 
-    // One texture object, bound for good: every textured part re-uploads
-    // its image into it.
+    // Two texture names are made; only the first is bound, for good, and
+    // every textured part re-uploads its image into it. The second stays
+    // unused.
     glGenTextures(2, robot.textureIds);
     glBindTexture(GL_TEXTURE_2D, robot.textureIds[0]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);

@@ -2,7 +2,8 @@
 #pragma once
 
 // GLUT initialised with the command line, then the double-buffered RGB
-// window with a depth buffer, 1200 x 600 at (0, 0), titled with argv[0].
+// window with a depth buffer, of the size that holds both views side by
+// side, at the screen's top left corner, titled with argv[0].
 void createWindow(int* argc, char** argv);
 
 // Needs the window's GL context. Writes robot.quadric and robot.textureIds.

@@ -24,8 +24,9 @@ void menuAddSubMenu(const char* label, int subMenuId);
 // Attaches the current menu to the right mouse button.
 void menuAttachToRightButton();
 
-// The tree as built, for reading back.
+// The tree as built, for reading back (the tests; the backends get it
+// passed in).
 const std::vector<MenuRecord>& menusCreated();
 
-// The id attached to the right button, or 0.
+// The id attached to the right button, or 0 (read by the tests only).
 int rightButtonMenu();

@@ -1,8 +1,9 @@
 // The display callback: the robot drawn twice, side by side.
 #pragma once
 
-// GLUT display callback: clears, draws the front view at x 0 and the
-// second camera's view at x 500, each 600 x 600, then swaps buffers.
+// GLUT display callback: clears, draws the front view in the left viewport
+// and the second camera's view in the one beside it (overlapping it a
+// little), then swaps buffers.
 void display();
 
 // Places the robot in the current camera's world and assembles it. Leaves

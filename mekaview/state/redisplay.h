@@ -4,5 +4,5 @@
 
 void requestRedisplay();
 
-// Requests made since the process started.
+// Requests made since the process started (read by the tests only).
 unsigned long redisplayRequests();

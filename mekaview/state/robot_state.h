@@ -78,8 +78,8 @@ struct RobotState {
 extern RobotState robot;
 
 // The look of both guns, shared by the fire blink, the armed mode's shot
-// and the poses: lit is red barrels with the muzzle flash out at 5, unlit
-// grey barrels with the flash back at 27. The armed mode's aim frames turn
+// and the poses: lit is red barrels with the muzzle flash out, unlit grey
+// barrels with the flash back in. The armed mode's aim frames turn
 // the barrels red a frame before the flash comes out, hence the two halves.
 void setGunLit(bool lit);
 void setGunColorLit(bool lit);
