@@ -10,6 +10,23 @@
 shot() { import -window "$main" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
 frame_drawn() { [ "$(import -window "$main" -format '%k' info: 2>/dev/null)" -gt 10 ] 2>/dev/null; }
 
+# The windows the window manager manages, as decimal ids; all visible
+# windows where none does. Under a window manager the visible windows are
+# mostly frame parts, and asking each its name takes seconds.
+client_windows() {
+  local list id
+  list=$(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep '#') || { visible_windows; return; }
+  for id in $(sed 's/^.*# //; s/,/ /g' <<<"$list"); do
+    printf '%d\n' "$id"
+  done
+}
+windows_titled() {
+  local w
+  for w in $(client_windows); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && echo "$w"
+  done
+}
+
 # geometry WINDOW: sets X, Y (on the root), WIDTH, HEIGHT of the window.
 geometry() {
   local info
