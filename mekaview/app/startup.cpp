@@ -2,9 +2,7 @@
 
 #include <GL/freeglut.h>
 
-#ifndef _WIN32
-#include "platform/window_hints_x11.h"
-#endif
+#include "platform/window_hints.h"
 #include "state/robot_state.h"
 
 void createWindow(int* argc, char** argv)
@@ -14,11 +12,9 @@ void createWindow(int* argc, char** argv)
     glutInitWindowSize(1200, 600);
     glutInitWindowPosition(0, 0);
     glutCreateWindow(argv[0]);
-#ifndef _WIN32
     // The two views are fixed 600 x 600 viewports: a bigger window would
     // only show blank margins, a smaller one cut the robot off.
     setFixedSizeAndClass(1200, 600, "mekaview", "Mekaview");
-#endif
 }
 
 void initRendering()

@@ -1,4 +1,4 @@
-#include "window_hints_x11.h"
+#include "window_hints.h"
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>
@@ -11,8 +11,8 @@ void setFixedSizeAndClass(int width, int height, const char* instance, const cha
     if (!display || !window)
         return;
 
-    // freeglut's hints carry the asked-for position and size: keep them,
-    // only add the bounds.
+    // Minimum = maximum in WM_NORMAL_HINTS. freeglut's hints carry the
+    // asked-for position and size: keep them, only add the bounds.
     XSizeHints* hints = XAllocSizeHints();
     if (!hints)
         return;
