@@ -11,6 +11,7 @@
 
 #include "anim/animations.h"
 #include "anim/idle_slot.h"
+#include "start_state.h"
 #include "state/redisplay.h"
 #include "state/robot_state.h"
 
@@ -73,13 +74,9 @@ inline float liftFromAngles()
     return (float)legLift(robot.liftHip[0], robot.liftKnee[0], robot.liftHip[1], robot.liftKnee[1]);
 }
 
-// Each test starts from the rest pose with no idle callback, and leaves
-// none behind, so nothing runs while a later test pumps events.
+// Each test starts from the start-up state with no idle callback, and
+// leaves none behind, so nothing runs while a later test pumps events.
 struct AnimTest : ::testing::Test {
-    void SetUp() override
-    {
-        installIdleStep(nullptr);
-        resetPose();
-    }
+    void SetUp() override { resetToStart(); }
     void TearDown() override { installIdleStep(nullptr); }
 };

@@ -16,12 +16,7 @@ namespace {
 class PoseSoak : public ::testing::Test {
 protected:
     void SetUp() override { installIdleStep(nullptr); }
-    void TearDown() override
-    {
-        installIdleStep(nullptr);
-        robot.phase = robot.phaseFrames = 0;
-        resetPose();
-    }
+    void TearDown() override { resetToStart(); }
 };
 
 // The walk's phase totals per group (H0, H1, K0, K1), as the walk

@@ -39,6 +39,7 @@
 #include "recording_desktop.h"
 #include "platform/text_encoding.h"
 #include "render/display.h"
+#include "start_state.h"
 #include "state/redisplay.h"
 #include "state/robot_state.h"
 
@@ -598,22 +599,10 @@ unsigned long envNumber(const char* name, unsigned long fallback)
     return v && *v ? std::strtoul(v, nullptr, 0) : fallback;
 }
 
-// Back to the start-up state: no step, robot form, default settings.
+// Back to the start-up state, with no boxes recorded.
 void calmDown()
 {
-    installIdleStep(nullptr);
-    onStructureMenu(1);
-    onDrawingMenu(1);
-    onDrawingMenu(3);
-    onLightMenu(1);
-    onTextureMenu(1);
-    onTextureMenu(6);
-    onModeMenu(1);
-    robot.firing = 0;
-    robot.flashLit = 0;
-    robot.fingerCycle[0] = robot.fingerCycle[1] = 0;
-    robot.bodyZ = 0;
-    resetPose();
+    resetToStart();
     shownBoxes.clear();
 }
 
