@@ -6,14 +6,21 @@
 #              raises the window over the box nor opens a second box later
 #   box_move   the box moved over the window and away leaves no ghost
 #   maximise   a maximise request leaves the window at 1200 x 600; it
-#              carries WM_CLASS mekaview, Mekaview
+#              carries WM_CLASS mekaview, Mekaview, and openbox saw it
 #   close      a close request while a box is up ends the program
-#   armview    armview carries WM_CLASS armview, Armview and can be
-#              maximised (it reshapes with its window)
+#   armview    armview carries WM_CLASS armview, Armview (openbox saw it)
+#              and can be maximised (it reshapes with its window)
 . "$(dirname "$0")/desktop_lib.sh"
 case=${2:?usage: $0 path/to/mekaview CASE [path/to/armview]}
 
-wm_class_is() { [ "$(xprop -id "$1" WM_CLASS 2>/dev/null)" = "WM_CLASS(STRING) = $2" ]; }
+# WM_CLASS $2 and $3 on window $1, as the window itself says and as
+# openbox took it when it took the window on (_OB_APP_NAME, _OB_APP_CLASS):
+# a class set after that is not seen.
+wm_class_is() {
+  [ "$(xprop -id "$1" WM_CLASS 2>/dev/null)" = "WM_CLASS(STRING) = \"$2\", \"$3\"" ] &&
+    [ "$(xprop -id "$1" _OB_APP_NAME 2>/dev/null)" = "_OB_APP_NAME(UTF8_STRING) = \"$2\"" ] &&
+    [ "$(xprop -id "$1" _OB_APP_CLASS 2>/dev/null)" = "_OB_APP_CLASS(UTF8_STRING) = \"$3\"" ]
+}
 
 maximise() { wmctrl -i -r "$1" -b add,maximized_vert,maximized_horz; }
 
@@ -89,7 +96,7 @@ case_box_move() {
 
 case_maximise() {
   step "the window carries WM_CLASS mekaview, Mekaview"
-  wm_class_is "$main" '"mekaview", "Mekaview"' || fail "$(xprop -id "$main" WM_CLASS)"
+  wm_class_is "$main" mekaview Mekaview || fail "$(xprop -id "$main" WM_CLASS _OB_APP_NAME _OB_APP_CLASS)"
 
   step "a maximise request leaves it at 1200 x 600"
   maximise "$main"
@@ -116,7 +123,7 @@ case_armview() {
   main=$(main_window)
 
   step "armview carries WM_CLASS armview, Armview"
-  wm_class_is "$main" '"armview", "Armview"' || fail "$(xprop -id "$main" WM_CLASS)"
+  wm_class_is "$main" armview Armview || fail "$(xprop -id "$main" WM_CLASS _OB_APP_NAME _OB_APP_CLASS)"
 
   step "armview can be maximised"
   maximise "$main"
