@@ -1,5 +1,6 @@
 #include "bench_window.h"
 
+#include <GL/freeglut.h>
 #include <cstdlib>
 
 #include "assets/texture_images.h"
@@ -19,4 +20,15 @@ void openBenchWindow(int* argc, char** argv)
     loadTextureImages();
 
     openWindow(argc, argv);
+}
+
+std::vector<unsigned char> readBackBuffer()
+{
+    glFinish();
+    const int width = glutGet(GLUT_WINDOW_WIDTH), height = glutGet(GLUT_WINDOW_HEIGHT);
+    std::vector<unsigned char> rgb((std::size_t)width * height * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    return rgb;
 }

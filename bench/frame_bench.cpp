@@ -10,52 +10,18 @@
 #include <GL/freeglut.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "bench_clock.h"
+#include "bench_pose.h"
 #include "bench_window.h"
 #include "render/display.h"
 #include "state/robot_state.h"
-#include "walk_pose.h"
 
 namespace {
-
-enum Pose { restPose = 0, walkPose = 1 };
-
-const char* poseName(int pose)
-{
-    return pose == walkPose ? "walk" : "rest";
-}
-
-void setPose(int pose)
-{
-    robot.solidMode = 1;
-    robot.shadeModel = GL_SMOOTH;
-    robot.texturing = 1;
-    resetPose();
-    if (pose == walkPose)
-        setMidWalkPose();
-}
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-std::vector<unsigned char> readBackBuffer()
-{
-    glFinish();
-    std::vector<unsigned char> rgb(1200 * 600 * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, 1200, 600, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-    return rgb;
-}
 
 // The body of display() recorded once. display() ends with the swap, which
 // is not a GL command: it runs during the compile and is left out of the

@@ -13,60 +13,30 @@
 #include <GL/freeglut.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "bench_clock.h"
+#include "bench_pose.h"
 #include "bench_window.h"
 #include "render/display.h"
 #include "render/texture_upload.h"
 #include "state/robot_state.h"
-#include "walk_pose.h"
 
 namespace {
 
 bool picturesDiffer = false;
 
-enum Pose { restPose = 0, walkPose = 1 };
-
-const char* poseName(int pose)
-{
-    return pose == walkPose ? "walk" : "rest";
-}
-
-void setPose(int pose)
-{
-    robot.solidMode = 1;
-    robot.shadeModel = GL_SMOOTH;
-    robot.texturing = 1;
-    resetPose();
-    if (pose == walkPose)
-        setMidWalkPose();
-}
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// The frame display() drew, from the back buffer: this GL's swap copies the
-// back buffer out and keeps it, while its front buffer cannot be read back.
-// (Were the back buffer not kept, the check would report a difference,
-// never hide one.)
+// The frame display() drew, from the back buffer (readBackBuffer says why
+// that is the frame; were it not kept, the check would report a difference,
+// never hide one).
 std::vector<unsigned char> frameDrawn(bool plain)
 {
     drawPlainFrames(plain);
     display();
-    glFinish();
-    std::vector<unsigned char> rgb(1200 * 600 * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, 1200, 600, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-    return rgb;
+    return readBackBuffer();
 }
 
 // Pixels that differ between the plain and our frame, in both orders.

@@ -6,23 +6,16 @@
 #include <GL/freeglut.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
 
 #include "anim/animations.h"
 #include "anim/idle_slot.h"
+#include "bench_clock.h"
 #include "bench_window.h"
 #include "render/display.h"
 #include "state/robot_state.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // Mean seconds of one call of the empty function and of one frame, filled
 // by the first two benchmarks; the later ones report their ratio to them.

@@ -1,7 +1,24 @@
-#include "walk_pose.h"
+#include "bench_pose.h"
+
+#include <GL/gl.h>
 
 #include "anim/animations.h"
 #include "state/robot_state.h"
+
+const char* poseName(int pose)
+{
+    return pose == walkPose ? "walk" : "rest";
+}
+
+void setPose(int pose)
+{
+    robot.solidMode = 1;
+    robot.shadeModel = GL_SMOOTH;
+    robot.texturing = 1;
+    resetPose();
+    if (pose == walkPose)
+        setMidWalkPose();
+}
 
 void setMidWalkPose()
 {
