@@ -251,3 +251,42 @@ TEST_F(FrameTest, TexturesFollowTheirImages)
 }
 
 }  // namespace
+
+namespace {
+
+// The hip box is the one purple part: full red and blue, no green.
+bool isHipPurple(int r, int g, int b)
+{
+    return g < 30 && r > 50 && b > 50 && std::abs(r - b) < 30;
+}
+
+// Mean column of the hip box's pixels in view x0..x1, and how many there are.
+double hipBoxColumn(const Frame& f, int x0, int x1, long* count)
+{
+    double sum = 0;
+    *count = 0;
+    for (int y = 0; y < f.height; y++)
+        for (int x = x0; x < x1; x++) {
+            const auto* p = f.at(x, y);
+            if (isHipPurple(p[0], p[1], p[2])) {
+                sum += x;
+                (*count)++;
+            }
+        }
+    return *count ? sum / *count : 0;
+}
+
+TEST_F(FrameTest, TheHipBoxSitsAtHipBoxZ)
+{
+    long atRest = 0, forward = 0;
+    double rest = hipBoxColumn(drawFrame(), 600, 1200, &atRest);
+    ASSERT_GT(atRest, 50);
+    // Forward is +z, towards the cameras: the front view sees it head on,
+    // the side camera sees it slide across (some 8 pixels).
+    robot.hipBoxZ = 8;
+    double moved = hipBoxColumn(drawFrame(), 600, 1200, &forward);
+    ASSERT_GT(forward, 50);
+    EXPECT_GT(std::abs(moved - rest), 4) << "at rest " << rest << ", forward " << moved;
+}
+
+}  // namespace
