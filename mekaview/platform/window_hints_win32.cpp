@@ -12,7 +12,8 @@ void setFixedSizeAndClass(int width, int height, const char*, const char*)
     HWND window = dc ? WindowFromDC(dc) : nullptr;
     if (!window)
         return;
-    DWORD style = (DWORD)GetWindowLongPtrW(window, GWL_STYLE) & ~(DWORD)(WS_THICKFRAME | WS_MAXIMIZEBOX);
+    DWORD style =
+        (DWORD)GetWindowLongPtrW(window, GWL_STYLE) & ~(DWORD)(WS_THICKFRAME | WS_MAXIMIZEBOX);
     DWORD exStyle = (DWORD)GetWindowLongPtrW(window, GWL_EXSTYLE);
     SetWindowLongPtrW(window, GWL_STYLE, (LONG_PTR)style);
     RECT outer = {0, 0, width, height};
