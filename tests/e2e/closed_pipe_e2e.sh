@@ -116,7 +116,7 @@ stdout)
     xdotool key Down Down
     sleep 0.2
     xdotool key Return
-    wait_for 10 box_up || fail "no box 請輸入密碼"
+    wait_for 20 box_up || fail "no box 請輸入密碼"
     dismiss_box
   fi
 

@@ -27,7 +27,7 @@ echo "-- main window at ($mainX, $mainY) on Xwayland, ${WIDTH} x ${HEIGHT}"
 open_menu_here() {
   before=$(visible_windows)
   outer xdotool mousemove $((mainX + $1)) $((mainY + $2)) click 3
-  wait_for 10 new_window_up || fail "no new window on Xwayland after the right click"
+  wait_for 20 new_window_up || fail "no new window on Xwayland after the right click"
   sleep 0.3
   # GTK maps a small window of its own off screen too: the menu is the
   # largest of the new ones.

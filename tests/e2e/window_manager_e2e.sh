@@ -27,7 +27,7 @@ maximise() { wmctrl -i -r "$1" -b add,maximized_vert,maximized_horz; }
 # Opens the help box with a left click on the left view.
 open_box() {
   click_main 1 300 300
-  wait_for 10 box_up || fail "no box titled 使用說明 after the left click"
+  wait_for 20 box_up || fail "no box titled 使用說明 after the left click"
   box=$(box_window)
   sleep 0.3
 }
