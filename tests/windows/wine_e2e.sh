@@ -80,9 +80,33 @@ open_menu() {
   wait_for 10 new_window_up || fail "no pop-up menu after the right click"
   sleep 0.3
 }
-new_window_up() { [ -n "$(comm -13 <(echo "$before") <(visible_windows))" ]; }
-dismiss_box() {
+# One key to the open menu; waits until the menu shows it took it (a new
+# highlight or submenu), as Wine may drop a key that comes while it is
+# still drawing the last one.
+menu_key() {
+  local a
+  a=$(shot)
+  xdotool key "$1"
+  wait_for 5 shot_differs "$a" || fail "the menu did not take the key $1"
+  sleep 0.2
+}
+# Return on the highlighted entry; waits until the menu is gone from the
+# window, pressing once more if Wine dropped the first.
+menu_choose() {
+  local a
+  a=$(shot)
   xdotool key Return
+  wait_for 3 shot_differs "$a" && return
+  xdotool key Return
+  wait_for 5 shot_differs "$a" || fail "the menu did not close on Return"
+}
+new_window_up() { [ -n "$(comm -13 <(echo "$before") <(visible_windows))" ]; }
+# Keys go to the box once Wine has made it active, a moment after it shows.
+dismiss_box() {
+  sleep 0.5
+  xdotool key Return
+  wait_for 3 box_gone && return
+  xdotool key Return  # once more, if Wine dropped the first
   wait_for 10 box_gone || fail "the box did not go away after Return"
 }
 
@@ -112,7 +136,8 @@ menu_walk)
   wait_for 5 frames_still || fail "the rest pose moves"
   open_menu
   # The modes submenu, its second entry (走路模式).
-  xdotool key Down Right Down Return
+  menu_key Down; menu_key Right; menu_key Down
+  menu_choose
   wait_for 10 frames_change || fail "the walk did not start"
   ;;
 help_box)
@@ -135,7 +160,8 @@ squat)
   STDIN=$work/in start mekaview.exe
   wait_for 5 frames_still || fail "the rest pose moves"
   open_menu
-  xdotool key Down Right Down Down Return  # 爽啦模式
+  menu_key Down; menu_key Right; menu_key Down; menu_key Down  # 爽啦模式
+  menu_choose
   wait_for 10 box_up || fail "no box asking for the word"
   box_text_is "請輸入密碼" || fail "the box says '$(probe box)'"
   dismiss_box
@@ -147,7 +173,8 @@ squat)
   printf 'vampo\n' >"$work/in"
   STDIN=$work/in start mekaview.exe
   open_menu
-  xdotool key Down Right Down Down Return
+  menu_key Down; menu_key Right; menu_key Down; menu_key Down
+  menu_choose
   wait_for 10 box_up || fail "no box asking for the word"
   dismiss_box
   wait_for 10 box_up || fail "no box after the wrong word"
@@ -159,7 +186,9 @@ exit)
   step "離開程式 ends the program with status 1"
   start mekaview.exe
   open_menu
-  xdotool key Up Return  # the last entry of the main menu
+  menu_key Up  # the last entry of the main menu
+  xdotool key Return
+  wait_for 3 ended || xdotool key Return  # once more, if Wine dropped the first
   wait_for 10 ended || fail "the program did not end"
   wait "$pid"
   status=$?
