@@ -162,6 +162,7 @@ bool echoOn(int fd)
 struct Terminal {
     int master = -1, slave = -1;
     pid_t child = -1;
+    bool echoAtStart = false;  // before the child could touch it
 };
 
 // Starts a child on a new terminal that asks for the pass word; it exits
@@ -171,6 +172,7 @@ Terminal startAsking()
     Terminal t;
     if (openpty(&t.master, &t.slave, nullptr, nullptr, nullptr) != 0)
         return t;
+    t.echoAtStart = echoOn(t.slave);
     t.child = fork();
     if (t.child == 0) {
         setsid();
@@ -205,7 +207,7 @@ TEST(PasswordTerminal, EchoIsOffWhileTypingAndBackOnAfter)
         SCOPED_TRACE(typed);
         Terminal t = startAsking();
         ASSERT_GE(t.child, 0);
-        ASSERT_TRUE(echoOn(t.slave));
+        ASSERT_TRUE(t.echoAtStart);
         std::string seen;
         ASSERT_TRUE(readUntil(t.master, "PASSWORD:", seen));
         EXPECT_FALSE(echoOn(t.slave));
