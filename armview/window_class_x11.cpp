@@ -25,6 +25,30 @@ static bool managed(Display* display, Window window)
     return held;
 }
 
+// Whether a window manager has put the window into a frame of its own.
+static bool reparented(Display* display, Window window)
+{
+    Window root = None, parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return false;
+    if (children)
+        XFree(children);
+    return parent != root;
+}
+
+// Unmaps the window and waits until the window manager has let it go.
+static void withdraw(Display* display, Window window, int screen)
+{
+    XWithdrawWindow(display, window, screen);
+    XSync(display, False);
+    const struct timespec pause = {0, 5000000};
+    for (int tries = 0; tries < 200 && (managed(display, window) || reparented(display, window));
+         tries++)
+        nanosleep(&pause, nullptr);
+}
+
 void setWindowClass(const char* instance, const char* className)
 {
     Display* display = glXGetCurrentDisplay();
@@ -35,19 +59,18 @@ void setWindowClass(const char* instance, const char* className)
 
     // glutCreateWindow returns once the window is mapped, and a window
     // manager reads WM_CLASS only as it takes a window on (it may change
-    // only while the window is withdrawn): withdraw it, give the window
-    // manager up to a second to let go, map it again with the class set.
-    XWithdrawWindow(display, window, XScreenNumberOfScreen(attributes.screen));
-    XSync(display, False);
-    const struct timespec pause = {0, 5000000};
-    for (int tries = 0; tries < 200 && managed(display, window); tries++)
-        nanosleep(&pause, nullptr);
-
+    // only while the window is withdrawn): if one has taken it on, withdraw
+    // the window, give the window manager up to a second to let go, and map
+    // it again with the class set.
+    bool takenOn = managed(display, window) || reparented(display, window);
+    if (takenOn)
+        withdraw(display, window, XScreenNumberOfScreen(attributes.screen));
     // The strings are only read by the call.
     XClassHint names;
     names.res_name = const_cast<char*>(instance);
     names.res_class = const_cast<char*>(className);
     XSetClassHint(display, window, &names);
-    XMapWindow(display, window);
+    if (takenOn)
+        XMapWindow(display, window);
     XFlush(display);
 }

@@ -25,6 +25,30 @@ static bool managed(Display* display, Window window)
     return held;
 }
 
+// Whether a window manager has put the window into a frame of its own.
+static bool reparented(Display* display, Window window)
+{
+    Window root = None, parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return false;
+    if (children)
+        XFree(children);
+    return parent != root;
+}
+
+// Unmaps the window and waits until the window manager has let it go.
+static void withdraw(Display* display, Window window, int screen)
+{
+    XWithdrawWindow(display, window, screen);
+    XSync(display, False);
+    const struct timespec pause = {0, 5000000};
+    for (int tries = 0; tries < 200 && (managed(display, window) || reparented(display, window));
+         tries++)
+        nanosleep(&pause, nullptr);
+}
+
 static void setHints(Display* display, Window window, int width, int height, const char* instance,
                      const char* className)
 {
@@ -58,16 +82,14 @@ void setFixedSizeAndClass(int width, int height, const char* instance, const cha
 
     // glutCreateWindow returns once the window is mapped, and a window
     // manager reads WM_CLASS only as it takes a window on (it may change
-    // only while the window is withdrawn). So the window is withdrawn, the
-    // window manager, if there is one, is given up to a second to let go,
-    // and the window is mapped again with its hints in place.
-    XWithdrawWindow(display, window, XScreenNumberOfScreen(attributes.screen));
-    XSync(display, False);
-    const struct timespec pause = {0, 5000000};
-    for (int tries = 0; tries < 200 && managed(display, window); tries++)
-        nanosleep(&pause, nullptr);
-
+    // only while the window is withdrawn). So if one has taken it on, the
+    // window is withdrawn, the window manager is given up to a second to
+    // let go, and the window is mapped again with its hints in place.
+    bool takenOn = managed(display, window) || reparented(display, window);
+    if (takenOn)
+        withdraw(display, window, XScreenNumberOfScreen(attributes.screen));
     setHints(display, window, width, height, instance, className);
-    XMapWindow(display, window);
+    if (takenOn)
+        XMapWindow(display, window);
     XFlush(display);
 }

@@ -6,9 +6,26 @@
 . "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 
 # The pixels of the mekaview window as the X server shows it (whatever lies
-# over it included, as there is no compositor on these servers).
-shot() { import -window "$main" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
-frame_drawn() { [ "$(import -window "$main" -format '%k' info: 2>/dev/null)" -gt 10 ] 2>/dev/null; }
+# over it included, as there is no compositor on these servers). import
+# with no window id would wait for a click: never without one.
+shot() {
+  [ -n "$main" ] || { echo none; return; }
+  import -window "$main" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
+}
+frame_drawn() {
+  [ -n "$main" ] && [ "$(import -window "$main" -format '%k' info: 2>/dev/null)" -gt 10 ] 2>/dev/null
+}
+
+# As e2e_lib.sh's, but a window manager sees the window come, go (mekaview
+# withdraws it to give it its class) and come back: it is looked up until
+# it is there and shows the robot.
+start_app() {
+  (cd "$work" && exec "$APP" <"${STDIN:-/dev/null}" >"$work/out" 2>"$work/err") &
+  pid=$!
+  main=""
+  wait_for 30 main_drawn || fail "no mekaview window showing the robot"
+}
+main_drawn() { main=$(main_window); frame_drawn; }
 
 # The windows the window manager manages, as decimal ids; all visible
 # windows where none does. Under a window manager the visible windows are

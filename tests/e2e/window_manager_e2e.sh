@@ -119,11 +119,12 @@ case_armview() {
   step "start armview"
   (cd "$work" && exec "$app" </dev/null >/dev/null 2>"$work/err") &
   pid=$!
-  wait_for 20 main_window_up || fail "the armview window did not appear"
-  main=$(main_window)
+  main=""
+  main_found() { main=$(main_window); [ -n "$main" ]; }
+  wait_for 30 main_found || fail "no armview window"
 
   step "armview carries WM_CLASS armview, Armview"
-  wm_class_is "$main" armview Armview || fail "$(xprop -id "$main" WM_CLASS _OB_APP_NAME _OB_APP_CLASS)"
+  wait_for 5 wm_class_is "$main" armview Armview || fail "$(xprop -id "$main" WM_CLASS _OB_APP_NAME _OB_APP_CLASS)"
 
   step "armview can be maximised"
   maximise "$main"
