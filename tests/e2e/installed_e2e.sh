@@ -3,14 +3,16 @@
 # programs, the texture images, a desktop entry that desktop-file-validate
 # accepts and the icons in place, and mekaview started as the entry says
 # (its Exec, in its Path) finds its textures: the textured parts differ
-# from a run without them. A DESTDIR install writes the entry for the final
+# from a run without them, and with GTK (gtk) its menus and boxes come from
+# the installed module. A DESTDIR install writes the entry for the final
 # prefix. On a private X server:
-#   installed_e2e.sh path/to/cmake path/to/build-folder
+#   installed_e2e.sh path/to/cmake path/to/build-folder gtk|glut
 set -u
 export LC_ALL=C.UTF-8
 . "$(dirname "${BASH_SOURCE[0]}")/../support/x11_helpers.sh"
 cmake=${1:?usage: $0 path/to/cmake path/to/build-folder}
-build=${2:?usage: $0 path/to/cmake path/to/build-folder}
+build=${2:?usage: $0 path/to/cmake path/to/build-folder gtk|glut}
+desktop=${3:-gtk}
 stage=$(mktemp -d "${TMPDIR:-/tmp}/mekaview-install.XXXXXX")
 pid=""
 step="install"
@@ -81,6 +83,12 @@ run_program "$path" textured
 [ "$(xprop -id "$main" WM_CLASS)" = "WM_CLASS(STRING) = \"mekaview\", \"$wm_class\"" ] ||
   fail "the window's $(xprop -id "$main" WM_CLASS) does not match StartupWMClass=$wm_class"
 textured_pelvis=$(part $pelvis) textured_shin=$(part $shin)
+if [ "$desktop" = gtk ]; then
+  step "the installed GTK module: a left click opens the help box"
+  xdotool mousemove 300 300 click 1
+  wait_for 20 box_up || fail "no box titled 使用說明 after the left click"
+  grep 'cannot load' "$stage/err" && fail "the installed program did not load its GTK module"
+fi
 stop_program
 
 step "the same program in an empty folder: no textures"
