@@ -87,7 +87,10 @@ menu_key() {
   local a
   a=$(shot)
   xdotool key "$1"
-  wait_for 5 shot_differs "$a" || fail "the menu did not take the key $1"
+  if ! wait_for 2 shot_differs "$a"; then
+    xdotool key "$1"  # once more, if Wine dropped the first
+    wait_for 5 shot_differs "$a" || fail "the menu did not take the key $1"
+  fi
   sleep 0.2
 }
 # Return on the highlighted entry; waits until the menu is gone from the
@@ -151,10 +154,20 @@ help_box)
   sleep 0.5
   box_up || fail "the box went away"
   [ "$(windows_titled 使用說明 | wc -l)" = 1 ] || fail "a second box came up"
-  step "Return closes it"
+  step "the window's close button does nothing while the box is up"
+  close_button() { xdotool mousemove $((2 * cx + cw - 14)) $((cy / 2)) click 1; }
+  close_button
+  sleep 1
+  ! ended || fail "the program ended"
+  box_up || fail "the box went away"
+  step "Return closes the box"
   dismiss_box
+  step "then the close button ends the program"
+  close_button
+  wait_for 10 ended || fail "the program did not end"
+  pid=""
   ;;
-squat)
+right_word)
   step "the right word on a pipe starts the squat dance"
   printf 'vimpo\n' >"$work/in"
   STDIN=$work/in start mekaview.exe
@@ -167,8 +180,8 @@ squat)
   dismiss_box
   wait_for 10 frames_change || fail "the dance did not start"
   [ "$(cat "$work/out")" = "PASSWORD:" ] || fail "stdout holds '$(cat "$work/out")'"
-  kill "$pid"; wait "$pid" 2>/dev/null; pid=""; "$wineserver" -k; sleep 0.5
-
+  ;;
+wrong_word)
   step "a wrong word shows 錯誤密碼"
   printf 'vampo\n' >"$work/in"
   STDIN=$work/in start mekaview.exe
