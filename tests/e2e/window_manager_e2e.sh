@@ -57,6 +57,11 @@ case_box_click() {
   above "$box" "$main" || fail "the box is below the main window: stacking $(stacking | tr '\n' ' ')"
 
   step "a left click on the main window, where the box does not cover it"
+  geometry "$main"
+  local clickX=$((X + 300)) clickY=$((Y + 300))
+  geometry "$box"
+  [ "$clickX" -lt "$X" ] || [ "$clickX" -ge $((X + WIDTH)) ] || [ "$clickY" -lt "$Y" ] ||
+    [ "$clickY" -ge $((Y + HEIGHT)) ] || fail "the box covers ($clickX, $clickY): the click would hit it"
   click_main 1 300 300
   sleep 1
   [ "$(box_count)" -eq 1 ] || fail "$(box_count) boxes are up after the click"
