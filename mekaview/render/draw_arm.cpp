@@ -95,20 +95,10 @@ void drawArm(int side)
     // Shoulder joint; the turn carries the rest of the arm.
     glTranslatef(0, -6, 0);
     glRotatef(robot.shoulder[side], axis[0], axis[1], axis[2]);
-    glColor3f(0.6f, 0, 0);
-    switchedSphere(4, 15, 15);
-
-    glTranslatef(0, -12, 0);
-    glPushMatrix();
-    glScalef(1, 2, 1);
-    glColor3f(0.7f, 0.7f, 0.7f);
-    switchedCube(8);
-    glPopMatrix();
-
-    glTranslatef(0, -12, 0);
+    drawJointBall(4);
+    drawLimbSegment(0.7f, 0.7f, 0.7f);
     glRotatef(robot.elbow[side], axis[0], axis[1], axis[2]);
-    glColor3f(0.6f, 0, 0);
-    switchedSphere(4, 15, 15);
+    drawJointBall(4);
 
     // Forearm; its centre is the origin from here on.
     glTranslatef(0, -14, 0);

@@ -43,20 +43,10 @@ void drawLeg(int side)
 
     // Hip; the turn carries the rest of the leg.
     glRotatef(leg.hip, axis[0], axis[1], axis[2]);
-    glColor3f(0.6f, 0, 0);
-    switchedSphere(4, 15, 15);
-
-    glTranslatef(0, -12, 0);
-    glPushMatrix();
-    glScalef(1, 2, 1);
-    glColor3f(0.6f, 0.6f, 0.2f);
-    switchedCube(8);
-    glPopMatrix();
-
-    glTranslatef(0, -12, 0);
+    drawJointBall(4);
+    drawLimbSegment(0.6f, 0.6f, 0.2f);
     glRotatef(leg.knee, 1, 0, 0);
-    glColor3f(0.6f, 0, 0);
-    switchedSphere(4, 15, 15);
+    drawJointBall(4);
 
     // Shin, a tapered cylinder from 40 below the knee up to it; after the
     // -90 turn local +z is the leg's up and local +y its back. Only leg 1
@@ -76,8 +66,7 @@ void drawLeg(int side)
     // Ankle, 3 toward the leg's front; its axis is read in the turned frame.
     glTranslatef(0, -3, 0);
     glRotatef(leg.ankle, axis[0], axis[1], axis[2]);
-    glColor3f(0.6f, 0, 0);
-    switchedSphere(5, 15, 15);
+    drawJointBall(5);
 
     // Foot, from the sole up to the ankle centre.
     glTranslatef(0, 0, -10);

@@ -30,6 +30,23 @@ void switchedDodecahedron()
         glutWireDodecahedron();
 }
 
+void drawJointBall(double radius)
+{
+    glColor3f(0.6f, 0, 0);
+    switchedSphere(radius, 15, 15);
+}
+
+void drawLimbSegment(float red, float green, float blue)
+{
+    glTranslatef(0, -12, 0);
+    glPushMatrix();
+    glScalef(1, 2, 1);
+    glColor3f(red, green, blue);
+    switchedCube(8);
+    glPopMatrix();
+    glTranslatef(0, -12, 0);
+}
+
 void textureOn(const TextureImage& image)
 {
     if (robot.texturing != 1) {
