@@ -5,7 +5,8 @@
 # its input from ($OUTER_DISPLAY), so every event goes through the
 # compositor as a person's would; the windows are looked at on Xwayland.
 # The right-click menu must come up on Xwayland at the pointer, the
-# keyboard must reach it, and GTK must not complain on stderr.
+# keyboard must reach it, the help box must stay above the main window, and
+# GTK must not complain on stderr.
 . "$(dirname "$0")/desktop_lib.sh"
 
 outer() { DISPLAY=$OUTER_DISPLAY "$@"; }
@@ -50,6 +51,23 @@ step "keyboard: 五花八門 > 走路模式 starts the walk"
 outer choose_walk
 wait_for 10 menu_closed || fail "the menu did not close after Return"
 wait_for 10 frames_change || fail "the robot does not walk"
+
+step "a left click opens the help box on Xwayland, above the main window"
+outer xdotool mousemove $((mainX + 300)) $((mainY + 300)) click 1
+wait_for 20 box_up || fail "no box titled 使用說明 on Xwayland after the left click"
+box=$(box_window)
+above "$box" "$main" || fail "the box is below the main window: stacking $(stacking | tr '\n' ' ')"
+outer xdotool mousemove $((mainX + 300)) $((mainY + 300)) click 1
+sleep 1
+above "$box" "$main" || fail "a click on the main window put it above the box: stacking $(stacking | tr '\n' ' ')"
+
+step "a click on the box gives it the keyboard back; Return dismisses it"
+geometry "$box"
+outer xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 4)) click 1
+sleep 0.5
+outer xdotool key Return
+wait_for 10 box_gone || fail "the box did not go away after Return"
+no_box_for 1 || fail "a second box came up"
 
 step "keyboard: 離開程式 ends the program with status 1"
 open_menu_here 300 300
