@@ -9,6 +9,10 @@
 // A byte sequence that is not Big5 comes out as U+FFFD, never as a crash.
 const char* big5ToUtf8(const char* big5);
 
+// The conversion itself, one file per platform (iconv, or code page 950);
+// big5ToUtf8 keeps what it gives.
+std::string convertBig5ToUtf8(const std::string& big5);
+
 // What big5ToUtf8 gives where no converter can be had: the ASCII bytes as
 // they are, every other byte as U+FFFD.
 std::string asciiOnlyUtf8(const std::string& big5);

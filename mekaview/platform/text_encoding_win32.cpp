@@ -5,15 +5,6 @@
 #include <windows.h>
 
 #include <string>
-#include <unordered_map>
-
-std::string asciiOnlyUtf8(const std::string& big5)
-{
-    std::string out;
-    for (unsigned char c : big5)
-        out += c < 0x80 ? std::string(1, (char)c) : std::string("\xef\xbf\xbd");
-    return out;
-}
 
 static std::wstring toWide(const char* bytes, int length)
 {
@@ -33,7 +24,7 @@ static int characterLength(const std::string& in, std::size_t i)
     return c >= 0x81 && c <= 0xfe && i + 1 < in.size() ? 2 : 1;
 }
 
-static std::string convert(const std::string& in)
+std::string convertBig5ToUtf8(const std::string& in)
 {
     if (!IsValidCodePage(950))
         return asciiOnlyUtf8(in);
@@ -59,15 +50,4 @@ static std::string convert(const std::string& in)
         WideCharToMultiByte(CP_UTF8, 0, wide.data(), (int)wide.size(), &out[0], n, nullptr,
                             nullptr);
     return out;
-}
-
-const char* big5ToUtf8(const char* big5)
-{
-    // Node-based map: the stored strings never move once inserted.
-    static std::unordered_map<std::string, std::string> cache;
-    std::string key = big5 ? big5 : "";
-    auto found = cache.find(key);
-    if (found == cache.end())
-        found = cache.emplace(key, convert(key)).first;
-    return found->second.c_str();
 }
