@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those
-# that are missing. Runs apt-get through sudo when not root.
+# that are missing. Runs apt-get through sudo when not root (tools/apt-install-missing.sh).
 set -eu
 
 packages=(
@@ -13,22 +13,4 @@ packages=(
   clang libclang-rt-14-dev clang-format valgrind
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [ "$status" = "install ok installed" ] || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "install-deps: installing ${missing[*]}"
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then
-  if ! command -v sudo >/dev/null; then
-    echo "install-deps: not root and no sudo; install these by hand: ${missing[*]}" >&2
-    exit 1
-  fi
-  sudo="sudo"
-fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q </dev/null
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+exec "$(dirname "$0")"/apt-install-missing.sh "install-deps" "${packages[@]}"
