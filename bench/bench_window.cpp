@@ -1,6 +1,7 @@
 #include "bench_window.h"
 
 #include <GL/freeglut.h>
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 
 #include "assets/texture_images.h"
@@ -31,4 +32,19 @@ std::vector<unsigned char> readBackBuffer()
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
     return rgb;
+}
+
+bool startBenchmarks(int* argc, char** argv)
+{
+    benchmark::Initialize(argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(*argc, argv))
+        return false;
+    openBenchWindow(argc, argv);
+    return true;
+}
+
+void runBenchmarks()
+{
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
 }

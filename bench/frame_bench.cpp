@@ -126,17 +126,14 @@ void BM_Frame(benchmark::State& state, int pose)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!startBenchmarks(&argc, argv))
         return 1;
-    openBenchWindow(&argc, argv);
     for (int pose : {restPose, walkPose}) {
         std::string name = std::string("frame/") + poseName(pose);
         benchmark::RegisterBenchmark(name.c_str(), BM_Frame, pose)
             ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0)
             ->Repetitions(5)->ReportAggregatesOnly(true);
     }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    runBenchmarks();
     return 0;
 }

@@ -102,10 +102,8 @@ void BM_Shortcuts(benchmark::State& state, int pose)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!startBenchmarks(&argc, argv))
         return 1;
-    openBenchWindow(&argc, argv);
     for (int pose : {restPose, walkPose}) {
         std::string name = std::string("shortcuts/") + poseName(pose);
         // 300 pairs: 600 frames a repetition.
@@ -113,7 +111,6 @@ int main(int argc, char** argv)
             ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)
             ->Repetitions(5)->ReportAggregatesOnly(true);
     }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    runBenchmarks();
     return picturesDiffer ? 1 : 0;
 }

@@ -166,10 +166,8 @@ void BM_HandArming(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!startBenchmarks(&argc, argv))
         return 1;
-    openBenchWindow(&argc, argv);
 
     // The two baselines first, so that every later line carries its ratios.
     benchmark::RegisterBenchmark("empty", BM_Empty)->UseRealTime();
@@ -179,7 +177,6 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(mode.name, BM_Step, mode)->UseRealTime();
     benchmark::RegisterBenchmark("stepHandArming", BM_HandArming)->UseRealTime();
 
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    runBenchmarks();
     return 0;
 }
