@@ -68,14 +68,6 @@ choose_in_glut_submenu() {
   xdotool click 3
 }
 
-keys_change_window() {
-  local before
-  xdotool windowfocus "$main" 2>/dev/null
-  sleep 0.3
-  before=$(shot)
-  xdotool key d d d d d
-  wait_for 5 shot_differs "$before"
-}
 
 case $stream in
 stderr)
@@ -89,7 +81,7 @@ stderr)
   step "the program goes on and answers the keys"
   sleep 1
   still_running "after start-up"
-  keys_change_window || fail "the keys change nothing"
+  keys_change_window "$main" || fail "the keys change nothing"
   still_running "after the keys"
   ;;
 stdout)
@@ -109,13 +101,7 @@ stdout)
     wait_for 10 grep -qxF 請輸入密碼 "$work/err" || fail "請輸入密碼 did not reach stderr"
   else
     open_menu 300 300
-    xdotool key Down
-    sleep 0.2
-    xdotool key Right
-    sleep 0.3
-    xdotool key Down Down
-    sleep 0.2
-    xdotool key Return
+    keys_to_squat_entry
     wait_for 20 box_up || fail "no box 請輸入密碼"
     dismiss_box
   fi

@@ -15,13 +15,7 @@ run_case() {
 
   step "[$word] choose 五花八門 > 爽啦模式"
   open_menu 300 300
-  xdotool key Down
-  sleep 0.2
-  xdotool key Right
-  sleep 0.3
-  xdotool key Down Down
-  sleep 0.2
-  xdotool key Return
+  keys_to_squat_entry
 
   step "[$word] the box 請輸入密碼 comes first"
   wait_for 10 box_up || fail "no box before the prompt"

@@ -34,14 +34,6 @@ dismiss_box() {
   wait_for 10 window_gone "$box" || fail "the box did not go away ($1)"
 }
 
-keys_change_window() {
-  local before
-  xdotool windowfocus "$(main_window)" 2>/dev/null
-  sleep 0.3
-  before=$(shot)
-  xdotool key d d d d d
-  wait_for 5 shot_differs "$before"
-}
 
 run_case() {
   case=$1
@@ -50,25 +42,19 @@ run_case() {
   pid=$!
   wait_for 20 main_window_up || fail "the window did not appear"
   sleep 1
-  keys_change_window || fail "the keys change nothing even before the prompt"
+  keys_change_window "$(main_window)" || fail "the keys change nothing even before the prompt"
 
   local count
   count=$(window_count)
   xdotool mousemove 300 300 click 3
   wait_for 10 more_windows_than "$count" || fail "no menu on the right click"
   sleep 0.4
-  xdotool key Down
-  sleep 0.2
-  xdotool key Right
-  sleep 0.3
-  xdotool key Down Down
-  sleep 0.2
-  xdotool key Return
+  keys_to_squat_entry
   dismiss_box 請輸入密碼
   dismiss_box "錯誤密碼, for the end of input"
   sleep 0.5
   alive || fail "mekaview ended after the prompt"
-  keys_change_window || fail "the window no longer answers the keys after the prompt"
+  keys_change_window "$(main_window)" || fail "the window no longer answers the keys after the prompt"
   alive || fail "mekaview ended"
   kill "$pid"
   wait "$pid" 2>/dev/null

@@ -55,3 +55,24 @@ box_gone() { [ -z "$(windows_titled 使用說明)" ]; }
 shot() { import -window root -crop 1200x600+0+0 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
 shot_is() { [ "$(shot)" = "$1" ]; }
 shot_differs() { [ "$(shot)" != "$1" ]; }
+
+# In the open GTK menu, with the keyboard: 五花八門 > 爽啦模式.
+keys_to_squat_entry() {
+  xdotool key Down
+  sleep 0.2
+  xdotool key Right
+  sleep 0.3
+  xdotool key Down Down
+  sleep 0.2
+  xdotool key Return
+}
+
+# Keys typed into window $1 change what it shows ('d' turns the robot).
+keys_change_window() {
+  local before
+  xdotool windowfocus "$1" 2>/dev/null
+  sleep 0.3
+  before=$(shot)
+  xdotool key d d d d d
+  wait_for 5 shot_differs "$before"
+}
