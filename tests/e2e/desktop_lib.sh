@@ -89,12 +89,4 @@ no_box_for() {
 }
 
 # The keyboard walk of menu_walk_e2e.sh: 五花八門 > 走路模式.
-choose_walk() {
-  xdotool key Down
-  sleep 0.2
-  xdotool key Right
-  sleep 0.3
-  xdotool key Down
-  sleep 0.2
-  xdotool key Return
-}
+choose_walk() { keys_to_walk_entry; }

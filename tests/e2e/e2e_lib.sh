@@ -128,6 +128,17 @@ choose_in_glut_menu() {
   xdotool mouseup 3
 }
 
+# Where the right button fell back to freeglut's menu after a box: the
+# click that finds the fallback in place, then 離開程式, which must end the
+# program with status 1.
+exit_through_fallback_menu() {
+  xdotool click 3
+  sleep 0.5
+  choose_in_glut_menu 7 7
+  wait_exit 10 || fail "mekaview still runs after 離開程式"
+  [ "$status" -eq 1 ] || fail "exit status $status, want 1"
+}
+
 # The help box as printed on stderr when there is no GTK.
 help_on_stderr() {
   grep -qxF '[使用說明]' "$work/err" && grep -qxF '按滑鼠右鍵啟動功能方塊' "$work/err" &&

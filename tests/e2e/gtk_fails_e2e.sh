@@ -21,9 +21,5 @@ wait_for 10 bash -c '[ "$(grep -cxF "[使用說明]" "$0")" -eq 2 ]' "$work/err"
 [ "$(grep -c 'GTK could not start' "$work/err")" -eq 1 ] || fail "GTK's failure was reported twice"
 
 step "right click: freeglut's menu from the next click on; 離開程式 ends with status 1"
-xdotool click 3
-sleep 0.5
-choose_in_glut_menu 7 7
-wait_exit 10 || fail "mekaview still runs after 離開程式"
-[ "$status" -eq 1 ] || fail "exit status $status, want 1"
+exit_through_fallback_menu
 echo "PASS"

@@ -22,10 +22,6 @@ grep -q 'mekaview-gtk.so' "$work/err" || fail "the line does not name the module
 box_up && fail "a box window came up"
 
 step "right click: freeglut's menu from the next click on; 離開程式 ends with status 1"
-xdotool click 3
-sleep 0.5
-choose_in_glut_menu 7 7
-wait_exit 10 || fail "mekaview still runs after 離開程式"
-[ "$status" -eq 1 ] || fail "exit status $status, want 1"
+exit_through_fallback_menu
 [ "$(grep -c 'cannot load the GTK menus and boxes' "$work/err")" -eq 1 ] || fail "the line came twice"
 echo "PASS"

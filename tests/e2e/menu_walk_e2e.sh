@@ -19,13 +19,7 @@ step "right click opens the menu"
 open_menu 300 300
 
 step "keyboard: Down (五花八門), Right (展示模式), Down (走路模式), Return"
-xdotool key Down
-sleep 0.2
-xdotool key Right
-sleep 0.3
-xdotool key Down
-sleep 0.2
-xdotool key Return
+keys_to_walk_entry
 wait_for 10 menu_closed || fail "the menu did not close after Return"
 
 step "the robot walks: successive shots differ"

@@ -56,6 +56,17 @@ shot() { import -window root -crop 1200x600+0+0 rgb:- 2>/dev/null | md5sum | cut
 shot_is() { [ "$(shot)" = "$1" ]; }
 shot_differs() { [ "$(shot)" != "$1" ]; }
 
+# In the open GTK menu, with the keyboard: 五花八門 > 走路模式.
+keys_to_walk_entry() {
+  xdotool key Down
+  sleep 0.2
+  xdotool key Right
+  sleep 0.3
+  xdotool key Down
+  sleep 0.2
+  xdotool key Return
+}
+
 # In the open GTK menu, with the keyboard: 五花八門 > 爽啦模式.
 keys_to_squat_entry() {
   xdotool key Down
