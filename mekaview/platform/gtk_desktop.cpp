@@ -4,7 +4,9 @@
 // pop-up needs a parent surface of GTK's own, which the GLUT window is not.
 #include <gtk/gtk.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/warn.h"
 #include "desktop_backend.h"
@@ -29,9 +31,14 @@ static bool startGtk(const DesktopHost* desktopHost, const std::vector<std::stri
     gtk_disable_setlocale();
     gdk_set_allowed_backends("x11");
     if (!gtk_init_check(nullptr, nullptr)) {
-        warn("GTK could not start (it cannot open the X display); message boxes are printed "
-             "here, and the right button opens freeglut's menu from the next click on, which "
-             "cannot show Chinese labels");
+        // GDK_BACKEND overrides the backend asked for above, and only x11
+        // reaches the display the window is on.
+        const char* backend = std::getenv("GDK_BACKEND");
+        std::string why = backend ? std::string("GDK_BACKEND is ") + backend + "; unset it or make it x11"
+                                  : std::string("it cannot open the X display");
+        warn("GTK could not start (%s); message boxes are printed here, and the right button "
+             "opens freeglut's menu from the next click on, which cannot show Chinese labels",
+             why.c_str());
         return false;
     }
     g_log_set_handler("Gtk", G_LOG_LEVEL_MESSAGE, filterGtkMessage, nullptr);
