@@ -113,16 +113,22 @@ void desktopUseBackend(const DesktopBackend* backend)
     startedBackend = nullptr;
 }
 
+// The test's backend if one was put in, else the build's.
+static const DesktopBackend* wantedBackend()
+{
+    return chosenBackend ? chosenBackend : primaryDesktopBackend();
+}
+
 bool desktopUsesGlutMenus()
 {
-    const DesktopBackend* wanted = chosenBackend ? chosenBackend : primaryDesktopBackend();
+    const DesktopBackend* wanted = wantedBackend();
     return !wanted || !wanted->runMenu;
 }
 
 const DesktopBackend* desktopBackend()
 {
     if (!startedBackend) {
-        const DesktopBackend* wanted = chosenBackend ? chosenBackend : primaryDesktopBackend();
+        const DesktopBackend* wanted = wantedBackend();
         if (wanted && wanted->start && !wanted->start(&host, &textsUtf8))
             wanted = nullptr;
         if (!wanted) {
