@@ -5,8 +5,8 @@
 #include "assets/texture_images.h"
 #include "display.h"
 
-// The image the bound texture holds since our last upload, if known.
-static bool holding = false;
+// The pixels the bound texture holds since our last upload, with their
+// size; no pixels while that is not known.
 static TextureImage held;
 static long uploads = 0;
 
@@ -20,19 +20,18 @@ static long uploads = 0;
 // rasteriser threads stop working side by side.
 void uploadTextureImage(const TextureImage& image)
 {
-    if (holding && !plainFrames() && held.pixels == image.pixels &&
+    if (held.pixels && !plainFrames() && held.pixels == image.pixels &&
         held.width == image.width && held.height == image.height)
         return;
     glTexImage2D(GL_TEXTURE_2D, 0, 3, image.width, image.height, 0,
                  GL_RGB, GL_UNSIGNED_BYTE, image.pixels);
     uploads++;
     held = image;
-    holding = true;
 }
 
 void forgetTextureUpload()
 {
-    holding = false;
+    held.pixels = nullptr;
 }
 
 long textureUploadCount()
