@@ -3,8 +3,6 @@
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <unistd.h>
 
 #include "app/menus.h"
 #include "app/texts.h"
@@ -35,21 +33,9 @@ TEST(GlutMenus, EachOfTheSixHoldsItsItems)
 TEST(GlutBoxes, ABoxIsPrintedOnStderr)
 {
     recordBoxes(nullptr);
-    std::fflush(stderr);
-    FILE* capture = std::tmpfile();
-    ASSERT_NE(capture, nullptr);
-    int saved = dup(STDERR_FILENO);
-    dup2(fileno(capture), STDERR_FILENO);
+    testing::internal::CaptureStderr();
     showHelpBox(textWrongPassword);
-    std::fflush(stderr);
-    dup2(saved, STDERR_FILENO);
-    close(saved);
-
-    std::rewind(capture);
-    char buffer[256] = {};
-    std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, capture);
-    std::fclose(capture);
-    EXPECT_EQ(std::string(buffer, n), "[使用說明]\n錯誤密碼\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[使用說明]\n錯誤密碼\n");
 }
 
 }  // namespace

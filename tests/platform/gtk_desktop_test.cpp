@@ -11,8 +11,6 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
-#include <cstdio>
-#include <unistd.h>
 
 #include "app/menus.h"
 #include "app/texts.h"
@@ -202,19 +200,9 @@ TEST(GtkDesktop, TheAnimationGoesOnWhileTheMenuIsUp)
 
 std::string stderrOf(void (*action)())
 {
-    std::fflush(stderr);
-    FILE* capture = std::tmpfile();
-    int saved = dup(STDERR_FILENO);
-    dup2(fileno(capture), STDERR_FILENO);
+    testing::internal::CaptureStderr();
     action();
-    std::fflush(stderr);
-    dup2(saved, STDERR_FILENO);
-    close(saved);
-    std::rewind(capture);
-    char buffer[512] = {};
-    std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, capture);
-    std::fclose(capture);
-    return std::string(buffer, n);
+    return testing::internal::GetCapturedStderr();
 }
 
 TEST(GtkDesktop, OnlyTheNoteAboutOwnerlessDialogsIsKeptOffTheConsole)
