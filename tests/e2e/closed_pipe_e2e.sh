@@ -42,33 +42,6 @@ still_running() {
   fi
 }
 
-# freeglut's menus, opened on the right press and chosen on the release:
-# entry $3 of the $4 entries of the submenu behind entry $1 of the $2 of
-# the main menu.
-choose_in_glut_submenu() {
-  local menu sub X Y WIDTH HEIGHT
-  before=$(visible_windows)
-  xdotool mousemove 300 300 mousedown 3
-  wait_for 10 new_window_up || { xdotool mouseup 3; fail "no freeglut menu on the right press"; }
-  sleep 0.3
-  menu=$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)
-  eval "$(xdotool getwindowgeometry --shell "$menu")"
-  before=$(visible_windows)
-  xdotool mousemove $((X + 20)) $((Y + HEIGHT * (2 * $1 - 1) / (2 * $2)))
-  wait_for 10 new_window_up || { xdotool mouseup 3; fail "no freeglut submenu on entry $1"; }
-  sleep 0.3
-  sub=$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)
-  eval "$(xdotool getwindowgeometry --shell "$sub")"
-  xdotool mousemove $((X + 20)) $((Y + HEIGHT * (2 * $3 - 1) / (2 * $4)))
-  sleep 0.3
-  # The release after the walk through the submenu leaves the menu open;
-  # a click on the entry chooses it.
-  xdotool mouseup 3
-  sleep 0.3
-  xdotool click 3
-}
-
-
 case $stream in
 stderr)
   step "start mekaview without textures, stderr the dead pipe"

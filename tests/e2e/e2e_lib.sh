@@ -113,19 +113,47 @@ wait_exit() {
   pid=""
 }
 
+# Waits for a window that was not up when $before was taken (a freeglut
+# menu or submenu) and sets X, Y, WIDTH and HEIGHT to its place and size;
+# fails with $1 if none comes.
+new_menu_geometry() {
+  wait_for 10 new_window_up || { xdotool mouseup 3; fail "$1"; }
+  sleep 0.3
+  eval "$(xdotool getwindowgeometry --shell "$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)")"
+}
+
+# Puts the pointer on entry $1 of the $2 entries of the menu at X, Y.
+point_at_entry() { xdotool mousemove $((X + 20)) $((Y + HEIGHT * (2 * $1 - 1) / (2 * $2))); }
+
 # freeglut's own menu: opened on the right press, chosen on the release
 # over an entry. Chooses entry $1 of the $2 entries of the main menu.
 choose_in_glut_menu() {
-  local entry=$1 entries=$2 menu X Y WIDTH HEIGHT
+  local X Y WIDTH HEIGHT SCREEN WINDOW
   before=$(visible_windows)
   xdotool mousemove 300 300 mousedown 3
-  wait_for 10 new_window_up || { xdotool mouseup 3; fail "no freeglut menu on the right press"; }
-  sleep 0.3
-  menu=$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)
-  eval "$(xdotool getwindowgeometry --shell "$menu")"
-  xdotool mousemove $((X + 20)) $((Y + HEIGHT * (2 * entry - 1) / (2 * entries)))
+  new_menu_geometry "no freeglut menu on the right press"
+  point_at_entry "$1" "$2"
   sleep 0.3
   xdotool mouseup 3
+}
+
+# freeglut's menus, opened on the right press: entry $3 of the $4 entries
+# of the submenu behind entry $1 of the $2 of the main menu.
+choose_in_glut_submenu() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  before=$(visible_windows)
+  xdotool mousemove 300 300 mousedown 3
+  new_menu_geometry "no freeglut menu on the right press"
+  before=$(visible_windows)
+  point_at_entry "$1" "$2"
+  new_menu_geometry "no freeglut submenu on entry $1"
+  point_at_entry "$3" "$4"
+  sleep 0.3
+  # The release after the walk through the submenu leaves the menu open;
+  # a click on the entry chooses it.
+  xdotool mouseup 3
+  sleep 0.3
+  xdotool click 3
 }
 
 # Where the right button fell back to freeglut's menu after a box: the
