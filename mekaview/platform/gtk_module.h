@@ -1,6 +1,8 @@
 // What the program and mekaview-gtk.so agree on: the module's file name,
-// found beside the program, and the one function it exports.
+// where the program finds it, and the one function it exports.
 #pragma once
+
+#include <string>
 
 struct DesktopBackend;
 
@@ -8,3 +10,8 @@ constexpr const char* gtkModuleFile = "mekaview-gtk.so";
 constexpr const char* gtkModuleEntry = "mekaviewDesktopBackend";
 
 extern "C" const DesktopBackend* mekaviewDesktopBackend();
+
+// The module's absolute path: in the installed module folder (a path from
+// the program's folder fixed at configure time), or else beside the
+// program, as in the build tree (gtk_module_path.cpp).
+std::string gtkModulePath();

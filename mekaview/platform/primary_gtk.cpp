@@ -11,17 +11,20 @@
 
 static const DesktopBackend* module;
 
-// The module lies beside the program: $ORIGIN is the program's folder.
 static bool loadModule()
 {
-    const std::string path = std::string("$ORIGIN/") + gtkModuleFile;
+    const std::string path = gtkModulePath();
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
+        // dlerror() names the module only when it is the file missing.
         const char* why = dlerror();
-        warn("cannot load the GTK menus and boxes (%s); message boxes are printed here, and "
-             "the right button opens freeglut's menu from the next click on, which cannot show "
-             "Chinese labels",
-             why ? why : gtkModuleFile);
+        std::string reason = why ? why : "dlopen failed";
+        if (reason.compare(0, path.size() + 2, path + ": ") == 0)
+            reason.erase(0, path.size() + 2);
+        warn("cannot load the GTK menus and boxes from %s (%s); message boxes are printed here, "
+             "and the right button opens freeglut's menu from the next click on, which cannot "
+             "show Chinese labels",
+             path.c_str(), reason.c_str());
         return false;
     }
     auto entry = (const DesktopBackend* (*)())dlsym(handle, gtkModuleEntry);
@@ -29,7 +32,7 @@ static bool loadModule()
     if (!module) {
         warn("%s has no %s; message boxes are printed here, and the right button opens "
              "freeglut's menu from the next click on",
-             gtkModuleFile, gtkModuleEntry);
+             path.c_str(), gtkModuleEntry);
         return false;
     }
     return true;
