@@ -5,6 +5,7 @@
 
 #include "anim/idle_slot.h"
 #include "assets/texture_images.h"
+#include "command_line.h"
 #include "input.h"
 #include "menus.h"
 #include "platform/desktop.h"
@@ -34,6 +35,12 @@ int main(int argc, char** argv)
     // must not end the program: warn() drops the line, the prompt is lost.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
+
+    // --help and --version answer, and an unknown option is refused,
+    // before anything needs a display.
+    int status = 0;
+    if (answerCommandLine(argc, argv, &status))
+        return status;
 
     // A pass word that could never be typed is refused before anything
     // else, so the one line saying so is all the program prints.

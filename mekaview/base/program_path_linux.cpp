@@ -28,7 +28,15 @@ std::string pathFromProgram(const char* relative)
     std::string folder = programFolder();
     if (folder.empty())
         return "";
-    if (folder.back() != '/')
-        folder += '/';
-    return folder + relative;
+    // The folder is real (no symlinks), so each leading ".." may simply
+    // take its last part off: /usr/bin and ../share give /usr/share.
+    std::string rest = relative;
+    while ((rest == ".." || rest.compare(0, 3, "../") == 0) && folder != "/") {
+        std::size_t slash = folder.rfind('/');
+        folder = slash == 0 ? std::string("/") : folder.substr(0, slash);
+        rest.erase(0, rest.size() > 2 ? 3 : 2);
+    }
+    if (rest.empty())
+        return folder;
+    return folder == "/" ? "/" + rest : folder + "/" + rest;
 }
