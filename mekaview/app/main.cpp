@@ -9,6 +9,7 @@
 #include "input.h"
 #include "menus.h"
 #include "platform/desktop.h"
+#include "platform/display_loss.h"
 #include "platform/swap_control.h"
 #include "render/display.h"
 #include "settings.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
 
     loadTextureImages();
 
+    watchForLostDisplay();
     createWindow(&argc, argv);
     requestVsync();  // animations at the display's rate, not the CPU's
 

@@ -3,6 +3,7 @@
 // toolkit or it cannot start.
 #include <cstdio>
 
+#include "base/terminal_text.h"
 #include "desktop_backend.h"
 
 static bool startGlut(const DesktopHost*, const std::vector<std::string>*)
@@ -12,7 +13,9 @@ static bool startGlut(const DesktopHost*, const std::vector<std::string>*)
 
 static void printBox(const char* titleUtf8, const char* textUtf8)
 {
-    std::fprintf(stderr, "[%s]\n%s\n", titleUtf8, textUtf8);
+    // In the character set of the terminal the box is read on.
+    std::string box = terminalText(std::string("[") + titleUtf8 + "]\n" + textUtf8 + "\n");
+    std::fputs(box.c_str(), stderr);
     std::fflush(stderr);
 }
 

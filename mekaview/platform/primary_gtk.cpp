@@ -7,6 +7,7 @@
 
 #include "base/warn.h"
 #include "desktop_backend.h"
+#include "display_loss.h"
 #include "gtk_module.h"
 
 static const DesktopBackend* module;
@@ -40,7 +41,10 @@ static bool loadModule()
 
 static bool startModule(const DesktopHost* host, const std::vector<std::string>* textsUtf8)
 {
-    return loadModule() && module->start(host, textsUtf8);
+    bool started = loadModule() && module->start(host, textsUtf8);
+    // GTK's start put GDK's handler of a lost display in place of ours.
+    watchForLostDisplay();
+    return started;
 }
 
 static bool runModuleMenu(const std::vector<MenuRecord>& menus, int root, int* menuId, int* value)

@@ -5,9 +5,22 @@
 #include <iconv.h>
 #include <string>
 
+#include "base/warn.h"
+
+// Opened at the first conversion, which is at start (desktopSetTexts).
+static iconv_t openBig5()
+{
+    iconv_t cd = iconv_open("UTF-8", "BIG5");
+    if (cd == (iconv_t)-1)
+        warn("no Big5 converter can be opened (iconv: BIG5 to UTF-8); the menus and boxes show "
+             "only their ASCII letters, the rest as replacement characters. Install the gconv "
+             "modules (package libc6, /usr/lib/*/gconv)");
+    return cd;
+}
+
 std::string convertBig5ToUtf8(const std::string& in)
 {
-    static iconv_t cd = iconv_open("UTF-8", "BIG5");
+    static iconv_t cd = openBig5();
     if (cd == (iconv_t)-1)
         return asciiOnlyUtf8(in);
     std::string out;
