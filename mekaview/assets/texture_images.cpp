@@ -73,7 +73,8 @@ std::size_t findTextureImage(TextureImage& image, const std::string& installedFo
         return readImage(image, file, image.fileName);
 
     const char* whyThere = "the program's folder is unknown";
-    std::string path = installedFolder.empty() ? std::string() : installedFolder + "/" + image.fileName;
+    std::string path =
+        installedFolder.empty() ? std::string() : installedFolder + "/" + image.fileName;
     if (!path.empty())
         file = openRegularFile(path.c_str(), &whyThere);
     if (file)

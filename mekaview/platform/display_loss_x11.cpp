@@ -11,7 +11,8 @@
 static int onLostDisplay(Display* display)
 {
     const char* name = display ? DisplayString(display) : nullptr;
-    warn("lost the connection to the X display %s; mekaview ends", name && *name ? name : "(unknown)");
+    warn("lost the connection to the X display %s; mekaview ends",
+         name && *name ? name : "(unknown)");
     _exit(lostDisplayStatus);
 }
 
