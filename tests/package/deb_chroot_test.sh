@@ -38,10 +38,20 @@ work=$(mktemp -d "$cache/run.XXXXXX")
 root=$work/root
 pid=""
 step="start"
+mounts=("$root/proc" "$root/dev" "$root/sys" "$root/var/cache/apt/archives" "$root/tmp/.X11-unix")
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  for m in "$root/tmp/.X11-unix" "$root/var/cache/apt/archives" "$root/sys" "$root/dev" "$root/proc"; do
-    mountpoint -q "$m" 2>/dev/null && umount -l "$m"
+  local m
+  for m in "${mounts[@]}"; do
+    mountpoint -q "$m" 2>/dev/null && { umount "$m" 2>/dev/null || umount -l "$m"; }
+  done
+  # rm would go through a bind mount still there into the machine's own
+  # /dev or X sockets: nothing is removed while one is.
+  for m in "${mounts[@]}"; do
+    if mountpoint -q "$m" 2>/dev/null; then
+      echo "deb_chroot_test: $m is still mounted; $work is left as it is" >&2
+      return
+    fi
   done
   rm -rf "$work"
 }
@@ -79,10 +89,9 @@ if [ -f /etc/apt/sources.list.d/debian.sources ]; then
 fi
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 mkdir -p "$cache/archives/partial" "$root/tmp/.X11-unix"
-mount -t proc proc "$root/proc" && mount --bind /dev "$root/dev" &&
-  mount --bind -o ro /sys "$root/sys" &&
-  mount --bind "$cache/archives" "$root/var/cache/apt/archives" &&
-  mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix" || fail "cannot mount into the root"
+mount -t proc proc "${mounts[0]}" && mount --bind /dev "${mounts[1]}" &&
+  mount --bind -o ro /sys "${mounts[2]}" && mount --bind "$cache/archives" "${mounts[3]}" &&
+  mount --bind /tmp/.X11-unix "${mounts[4]}" || fail "cannot mount into the root"
 
 step "apt-get install ./$(basename "$deb")"
 cp "$deb" "$root/tmp/"
