@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # The Debian package as make deb builds it: tools/make-deb.sh builds it
 # into OUT/dist; lintian --pedantic on its .changes prints no tag; the
-# changelog's version is the program's; and what it installs is in order:
+# changelog's version is what the program's --version prints; and what it
+# installs is in order:
 # the programs stripped, with their debug information in the -dbgsym
 # package; the manual pages without a warning from man; the AppStream
 # metadata and the desktop entry valid.
-#   deb_package_test.sh OUT VERSION
-# VERSION is the project's (CMake's project(VERSION)).
+#   deb_package_test.sh OUT path/to/mekaview
 set -u
 export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-out=${1:?usage: deb_package_test.sh OUT VERSION}
-version=${2:?usage: deb_package_test.sh OUT VERSION}
+out=${1:?usage: deb_package_test.sh OUT path/to/mekaview}
+mekaview=${2:?usage: deb_package_test.sh OUT path/to/mekaview}
 step="start"
 step() { step="$*"; echo "-- $step"; }
 fail() { echo "FAIL in step '$step': $*" >&2; exit 1; }
@@ -26,10 +26,11 @@ dbgsym=$(ls "$out"/dist/mekaview-dbgsym_*_"$arch".deb 2>/dev/null)
 [ -f "$changes" ] && [ -f "$deb" ] && [ -f "$dbgsym" ] ||
   fail "not one .changes, .deb and -dbgsym .deb each in $out/dist: $(ls "$out/dist")"
 
-step "the changelog's version is the project's"
+step "the changelog's version is what mekaview --version prints"
 debian_version=$(dpkg-deb -f "$deb" Version)
-[ "${debian_version%-*}" = "$version" ] ||
-  fail "the package is version $debian_version, the project $version"
+program_version=$("$mekaview" --version </dev/null 2>&1)
+[ "mekaview ${debian_version%-*}" = "$program_version" ] ||
+  fail "the package is version $debian_version, mekaview --version says '$program_version'"
 
 step "lintian --pedantic prints no tag"
 tags=$(lintian --pedantic "$changes" 2>&1 | grep -v '^running with root privileges is not recommended!$')

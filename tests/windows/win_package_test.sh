@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What Windows users get, as stage-files.sh puts it together for the zip
-# and the installer: both programs stripped, each with the icon named
-# GLUT_ICON, a manifest and version information in English and
-# Traditional Chinese (read back with objdump and wrestool); the README
+# and the installer: both programs stripped console programs, each with
+# the icon named GLUT_ICON, a manifest and version information in English
+# and Traditional Chinese (read back with objdump and wrestool); the README
 # with the pass word, its setting and the console; the licence and the
 # notices of the statically linked run-time.
 #   win_package_test.sh BUILD_DIR
@@ -30,9 +30,11 @@ grep -q 'winpthreads' "$work/files/licences/mingw-w64-runtime.txt" ||
 
 for exe in mekaview armview; do
   file=$work/files/$exe.exe
-  step "$exe.exe: stripped, with the icon, the manifest and the version"
+  step "$exe.exe: a stripped console program, with the icon, the manifest and the version"
   x86_64-w64-mingw32-objdump -h "$file" | grep -q '\.debug' && fail "$exe.exe carries debug sections"
   x86_64-w64-mingw32-objdump -p "$file" >"$work/$exe.p"
+  # A console program: the pass word is typed in its console.
+  grep -q '^Subsystem.*(Windows CUI)' "$work/$exe.p" || fail "$exe.exe is not a console program"
   # The resource types: 14 the icon group (named GLUT_ICON), 16 the
   # version, 24 the manifest.
   grep -A2 'Entry: ID: 0x00000e,' "$work/$exe.p" | grep -q ': GLUT_ICON,' ||
