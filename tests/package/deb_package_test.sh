@@ -61,6 +61,11 @@ for page in mekaview armview; do
 done
 
 step "the AppStream metadata and the desktop entry are valid"
+metainfo=$(ls "$tree"/deb/usr/share/metainfo/*.metainfo.xml 2>/dev/null)
+[ -f "$metainfo" ] || fail "no AppStream metadata in usr/share/metainfo"
+appstreamcli validate --pedantic --no-net "$metainfo" >"$tree/appstream.log" 2>&1 ||
+  { cat "$tree/appstream.log" >&2; fail "appstreamcli validate rejects $(basename "$metainfo")"; }
+# The tree as a whole: the file named after its id, the desktop entry it names.
 appstreamcli validate-tree --pedantic --no-net "$tree/deb/usr" >"$tree/appstream.log" 2>&1 ||
   { cat "$tree/appstream.log" >&2; fail "appstreamcli validate-tree rejects the tree"; }
 desktop-file-validate "$tree/deb/usr/share/applications/mekaview.desktop" ||
