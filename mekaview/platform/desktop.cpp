@@ -3,6 +3,7 @@
 #include <GL/freeglut.h>
 
 #include "desktop_backend.h"
+#include "input_wait.h"
 #include "text_encoding.h"
 
 static void (*keyCallback)(unsigned char, int, int);
@@ -96,6 +97,29 @@ void desktopEndModal()
     glutMainLoopEvent();
     if (modalDepth > 0)
         modalDepth--;
+}
+
+// ---- the loop while the console is read ----
+
+bool desktopWaitForInput(int fd)
+{
+    InputWait got = waitForInput(fd, 0);
+    if (got != InputWait::Nothing)
+        return got == InputWait::Ready;
+    if (!glutGet(GLUT_INIT_STATE) || !glutGetWindow()) {
+        while ((got = waitForInput(fd, -1)) == InputWait::Nothing) {
+        }
+        return got == InputWait::Ready;
+    }
+    desktopBeginModal();
+    inputWaitBegins(fd);
+    do {
+        modalTurn(false);
+        got = waitForInput(fd, 100);
+    } while (got == InputWait::Nothing);
+    inputWaitEnds(fd);
+    desktopEndModal();
+    return got == InputWait::Ready;
 }
 
 // ---- which backend ----
