@@ -238,11 +238,12 @@ bool consoleBegin(int fd)
 
 void consolePrompt(FILE* out, const char* prompt)
 {
-    std::fputs(prompt, out);
-    std::fflush(out);
+    // Known before it shows: a stop may come as soon as it does.
     promptText = prompt;
     promptLength = std::strlen(prompt);
     promptFd = fileno(out);
+    std::fputs(prompt, out);
+    std::fflush(out);
 }
 
 int consoleReadByte(int fd, unsigned char* c)

@@ -346,7 +346,8 @@ TEST(PasswordTerminal, WhateverTheUserDoesTheWordNeverShowsAndTheTerminalIsLeftA
                        std::string::npos)
                  << errors;
              EXPECT_NE(errors.find("(fg)"), std::string::npos) << errors;
-             EXPECT_EQ(s.shown.find("PASSWORD:"), std::string::npos);
+             s.drain();
+             EXPECT_EQ(s.shown.find("PASSWORD:"), std::string::npos) << "prompted: " << s.shown;
          }},
         {"SIGINT ignored by the parent", {false, SIGINT},
          [](Session& s) {
