@@ -193,8 +193,8 @@ right_word)
   wait_for 10 frames_change || fail "the dance did not start"
   [ "$(cat "$work/out")" = "PASSWORD:" ] || fail "stdout holds '$(cat "$work/out")'"
   ;;
-console_word)
-  step "in a console window of its own, the right word typed there starts the squat dance"
+console_word | console_close)
+  step "in a console window of its own, up to the prompt"
   CONSOLE=1 start mekaview.exe
   wait_for 5 frames_still || fail "the rest pose moves"
   # The right half of the window: the box comes up over it, the console
@@ -206,6 +206,15 @@ console_word)
   wait_for 10 box_up || fail "no box asking for the word"
   box_text_is "請輸入密碼" || fail "the box says '$(probe box)'"
   dismiss_box
+  if [ "$scenario" = console_close ]; then
+    step "the window's close button ends the program while the prompt waits"
+    sleep 1
+    xdotool mousemove $((2 * cx + cw - 14)) $((cy / 2)) click 1
+    wait_for 10 ended || fail "the program did not end"
+    pid=""
+    echo "passed: $scenario"
+    exit 0
+  fi
   step "the console is the foreground window while the prompt waits"
   wait_for 10 foreground_is WineConsoleClass || fail "the foreground window is a '$(probe foreground)'"
   step "the window is repainted meanwhile: where the box was it shows the robot again"
