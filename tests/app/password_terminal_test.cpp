@@ -29,9 +29,14 @@ bool echoOn(int fd)
     return tcgetattr(fd, &t) == 0 && (t.c_lflag & ECHO);
 }
 
+// Field by field (the padding between them is nobody's), the control
+// characters byte for byte.
 bool sameSettings(const termios& a, const termios& b)
 {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+           a.c_lflag == b.c_lflag && a.c_line == b.c_line &&
+           std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0 && cfgetispeed(&a) == cfgetispeed(&b) &&
+           cfgetospeed(&a) == cfgetospeed(&b);
 }
 
 // What the "shell" process is asked to do, and answers.

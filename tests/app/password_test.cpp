@@ -1,4 +1,5 @@
-// The console pass word: words fed through a pipe, a FIFO and a file.
+// The console pass word: words fed through a pipe, read errors, the prompt.
+// The real terminal: password_terminal_test.cpp.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -132,7 +133,5 @@ TEST(PasswordPrompt, IsWrittenWithoutLineBreakBeforeReading)
     close(fd);
     wait(nullptr);
 }
-
-// The real terminal: password_terminal_test.cpp.
 
 }  // namespace
