@@ -21,16 +21,15 @@
 // a login prompt catches, then the others whose default action ends the
 // program. SIGPROF and SIGTRAP stay with profilers and debuggers.
 static const int caughtSignals[] = {
-    SIGALRM, SIGHUP,  SIGINT,  SIGPIPE,   SIGQUIT, SIGTERM, SIGTSTP, SIGTTIN, SIGTTOU,
-    SIGUSR1, SIGUSR2, SIGVTALRM, SIGXCPU, SIGXFSZ, SIGABRT, SIGBUS,  SIGFPE,  SIGILL, SIGSEGV,
-    SIGSYS,
+    SIGALRM, SIGHUP,    SIGINT,  SIGPIPE, SIGQUIT, SIGTERM, SIGTSTP, SIGTTIN, SIGTTOU, SIGUSR1,
+    SIGUSR2, SIGVTALRM, SIGXCPU, SIGXFSZ, SIGABRT, SIGBUS,  SIGFPE,  SIGILL,  SIGSEGV, SIGSYS,
 };
 constexpr int caughtCount = sizeof caughtSignals / sizeof caughtSignals[0];
 
 static struct sigaction previousActions[caughtCount];
-static bool caught[caughtCount];  // ours installed (it was not ignored)
-static struct termios savedTerminal;  // as found when the moment began
-static struct termios quietTerminal;  // the same, echo off
+static bool caught[caughtCount];               // ours installed (it was not ignored)
+static struct termios savedTerminal;           // as found when the moment began
+static struct termios quietTerminal;           // the same, echo off
 static volatile sig_atomic_t terminalFd = -1;  // the terminal of the moment
 static volatile sig_atomic_t quietNow;         // quietTerminal in force
 static volatile sig_atomic_t ended;            // a signal ended the moment
@@ -39,7 +38,7 @@ static const char* promptText;
 static std::size_t promptLength;
 static bool begun;
 static bool usable = true;  // what consoleBegin said
-static bool warned;   // the line about the background was written
+static bool warned;         // the line about the background was written
 
 void wipeBytes(void* p, std::size_t n)
 {

@@ -8,10 +8,10 @@
 #include "console.h"
 
 #include <windows.h>
-#include <io.h>
 
 #include <cstdlib>
 
+#include "platform/console_handle.h"
 #include "platform/desktop.h"
 
 // A console line as UTF-8, handed out byte by byte.
@@ -22,18 +22,6 @@ static int linePos;
 static HANDLE quietConsole = INVALID_HANDLE_VALUE;  // whose echo is off
 static DWORD savedMode;
 static bool begun;
-
-static HANDLE handleOf(int fd)
-{
-    intptr_t h = _get_osfhandle(fd);
-    return h == -1 || h == -2 ? INVALID_HANDLE_VALUE : (HANDLE)h;
-}
-
-static bool isConsole(HANDLE h)
-{
-    DWORD mode;
-    return h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &mode);
-}
 
 // Reads one line of the console into lineBytes: 1, 0 at end of input (a
 // line that begins with Ctrl+Z, as the console's own programs take it),
@@ -62,10 +50,10 @@ static void waitForInput(int fd)
 
 int consoleReadByte(int fd, unsigned char* c)
 {
-    HANDLE h = handleOf(fd);
+    HANDLE h = osHandleOf(fd);
     if (h == INVALID_HANDLE_VALUE)
         return -1;
-    if (isConsole(h)) {
+    if (isConsoleHandle(h)) {
         if (linePos >= lineLength) {
             waitForInput(fd);
             int got = readConsoleLine(h);
@@ -117,7 +105,7 @@ bool consoleBegin(int fd)
     if (begun)
         return true;
     begun = true;
-    HANDLE h = handleOf(fd);
+    HANDLE h = osHandleOf(fd);
     DWORD mode;
     if (h == INVALID_HANDLE_VALUE || !GetConsoleMode(h, &mode))
         return true;
@@ -157,6 +145,6 @@ void consoleEnd()
     // terminal does on Linux.
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD written;
-    if (isConsole(out))
+    if (isConsoleHandle(out))
         WriteConsoleW(out, L"\r\n", 2, &written, nullptr);
 }

@@ -8,21 +8,10 @@
 
 #include <windows.h>
 #include <GL/gl.h>
-#include <io.h>
 
 #include <vector>
 
-static HANDLE handleOf(int fd)
-{
-    intptr_t h = _get_osfhandle(fd);
-    return h == -1 || h == -2 ? INVALID_HANDLE_VALUE : (HANDLE)h;
-}
-
-static bool isConsole(HANDLE h)
-{
-    DWORD mode;
-    return h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &mode);
-}
+#include "console_handle.h"
 
 // A Return among the records the console holds: a line to read.
 static bool lineWaiting(HANDLE h)
@@ -50,11 +39,11 @@ static void waitForMessages(DWORD ms)
 
 InputWait waitForInput(int fd, int timeoutMs)
 {
-    HANDLE h = handleOf(fd);
+    HANDLE h = osHandleOf(fd);
     if (h == INVALID_HANDLE_VALUE)
         return InputWait::Ready;
     DWORD limit = timeoutMs < 0 ? INFINITE : (DWORD)timeoutMs;
-    if (isConsole(h)) {
+    if (isConsoleHandle(h)) {
         if (lineWaiting(h))
             return InputWait::Ready;
         if (timeoutMs == 0)
@@ -85,7 +74,7 @@ static HWND programWindow;  // had the focus before the console came to the fron
 void inputWaitBegins(int fd)
 {
     HWND console = GetConsoleWindow();
-    if (!console || !isConsole(handleOf(fd)))
+    if (!console || !isConsoleHandle(osHandleOf(fd)))
         return;
     HDC dc = wglGetCurrentDC();
     programWindow = dc ? WindowFromDC(dc) : GetForegroundWindow();

@@ -40,13 +40,16 @@ bool sameSettings(const termios& a, const termios& b)
 }
 
 // What the "shell" process is asked to do, and answers.
-enum Command : char { Foreground = 'f', Wait = 'w' };
+enum Command : char {
+    Foreground = 'f',
+    Wait = 'w'
+};
 
 struct Session {
-    int master = -1;   // the terminal as the user sees it
-    int slave = -1;    // held open here, to look at its settings
-    int boxes = -1;    // the program's boxes, one line each; a byte dismisses one
-    int errors = -1;   // the program's stderr
+    int master = -1;  // the terminal as the user sees it
+    int slave = -1;   // held open here, to look at its settings
+    int boxes = -1;   // the program's boxes, one line each; a byte dismisses one
+    int errors = -1;  // the program's stderr
     int toShell = -1, fromShell = -1;
     pid_t shell = -1, program = -1;
     termios before{};
@@ -159,9 +162,9 @@ struct Session {
 };
 
 struct Start {
-    bool background = false;  // the shell keeps the terminal (as with &)
-    int ignored = 0;          // a signal the parent left ignored
-    bool nonBlocking = false; // O_NONBLOCK on the terminal's descriptor
+    bool background = false;   // the shell keeps the terminal (as with &)
+    int ignored = 0;           // a signal the parent left ignored
+    bool nonBlocking = false;  // O_NONBLOCK on the terminal's descriptor
 };
 
 // The shell: leads a session on the terminal, starts the program in a
@@ -297,7 +300,8 @@ TEST(PasswordTerminal, WhateverTheUserDoesTheWordNeverShowsAndTheTerminalIsLeftA
 {
     const Case cases[] = {
         {"the right word", {}, rightWordAtThePrompt},
-        {"a wrong word", {},
+        {"a wrong word",
+         {},
          [](Session& s) {
              reachPrompt(s);
              s.type("wrong\n");
@@ -305,7 +309,8 @@ TEST(PasswordTerminal, WhateverTheUserDoesTheWordNeverShowsAndTheTerminalIsLeftA
              s.dismissBox();
              EXPECT_TRUE(exitedWith(s.waitProgram(), refused));
          }},
-        {"typed while the box is up", {},
+        {"typed while the box is up",
+         {},
          [](Session& s) {
              ASSERT_EQ(s.nextBox(), "請輸入密碼");
              s.type("vimpo\n");
@@ -313,7 +318,8 @@ TEST(PasswordTerminal, WhateverTheUserDoesTheWordNeverShowsAndTheTerminalIsLeftA
              ASSERT_TRUE(s.shows("PASSWORD:"));
              EXPECT_TRUE(exitedWith(s.waitProgram(), danced));
          }},
-        {"two words on the line", {},
+        {"two words on the line",
+         {},
          [](Session& s) {
              reachPrompt(s);
              s.type("my secretword\n");
@@ -322,7 +328,8 @@ TEST(PasswordTerminal, WhateverTheUserDoesTheWordNeverShowsAndTheTerminalIsLeftA
              EXPECT_TRUE(exitedWith(s.waitProgram(), refused));
              EXPECT_TRUE(queueEmpty(s.slave)) << "the rest of the line is left for the shell";
          }},
-        {"Ctrl+Z at the prompt, then fg", {},
+        {"Ctrl+Z at the prompt, then fg",
+         {},
          [](Session& s) {
              reachPrompt(s);
              s.type("\x1a");
@@ -337,15 +344,16 @@ TEST(PasswordTerminal, WhateverTheUserDoesTheWordNeverShowsAndTheTerminalIsLeftA
              s.type("vimpo\n");
              EXPECT_TRUE(exitedWith(s.waitProgram(), danced));
          }},
-        {"started in the background", {true},
+        {"started in the background",
+         {true},
          [](Session& s) {
              ASSERT_EQ(s.nextBox(), "請輸入密碼");
              s.dismissBox();
              EXPECT_EQ(s.nextBox(), "錯誤密碼");
              s.dismissBox();
              int status = s.waitProgram();
-             EXPECT_TRUE(exitedWith(status, refused)) << "status " << status << " (stopped: "
-                                                      << WIFSTOPPED(status) << ")";
+             EXPECT_TRUE(exitedWith(status, refused))
+                 << "status " << status << " (stopped: " << WIFSTOPPED(status) << ")";
              std::string errors = s.errorText();
              EXPECT_NE(errors.find("mekaview: the pass word is read from the terminal"),
                        std::string::npos)
@@ -354,7 +362,8 @@ TEST(PasswordTerminal, WhateverTheUserDoesTheWordNeverShowsAndTheTerminalIsLeftA
              s.drain();
              EXPECT_EQ(s.shown.find("PASSWORD:"), std::string::npos) << "prompted: " << s.shown;
          }},
-        {"SIGINT ignored by the parent", {false, SIGINT},
+        {"SIGINT ignored by the parent",
+         {false, SIGINT},
          [](Session& s) {
              reachPrompt(s);
              s.type("\x03");
@@ -367,7 +376,8 @@ TEST(PasswordTerminal, WhateverTheUserDoesTheWordNeverShowsAndTheTerminalIsLeftA
              EXPECT_TRUE(exitedWith(s.waitProgram(), danced));
          }},
         {"O_NONBLOCK on the terminal", {false, 0, true}, rightWordAtThePrompt},
-        {"Ctrl+C at the prompt", {},
+        {"Ctrl+C at the prompt",
+         {},
          [](Session& s) {
              reachPrompt(s);
              s.type("vim\x03");

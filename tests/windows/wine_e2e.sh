@@ -125,6 +125,16 @@ dismiss_box() {
   wait_for 10 box_gone || fail "the box did not go away after Return"
 }
 
+# 五花八門 > 爽啦模式 from the menu; the box 請輸入密碼 dismissed.
+choose_squat() {
+  open_menu
+  menu_key Down; menu_key Right; menu_key Down; menu_key Down
+  menu_choose
+  wait_for 10 box_up || fail "no box asking for the word"
+  box_text_is "請輸入密碼" || fail "the box says '$(probe box)'"
+  dismiss_box
+}
+
 help="按滑鼠右鍵啟動功能方塊
 按↑↓←→wsad可移動機械人
 按'p'鍵可移動左手手指
@@ -184,12 +194,7 @@ right_word)
   printf 'vimpo\n' >"$work/in"
   STDIN=$work/in start mekaview.exe
   wait_for 5 frames_still || fail "the rest pose moves"
-  open_menu
-  menu_key Down; menu_key Right; menu_key Down; menu_key Down  # 爽啦模式
-  menu_choose
-  wait_for 10 box_up || fail "no box asking for the word"
-  box_text_is "請輸入密碼" || fail "the box says '$(probe box)'"
-  dismiss_box
+  choose_squat
   wait_for 10 frames_change || fail "the dance did not start"
   [ "$(cat "$work/out")" = "PASSWORD:" ] || fail "stdout holds '$(cat "$work/out")'"
   ;;
@@ -200,12 +205,7 @@ console_word | console_close)
   # The right half of the window: the box comes up over it, the console
   # (at the top left) does not.
   right=$(shot_of 500 600 700 0)
-  open_menu
-  menu_key Down; menu_key Right; menu_key Down; menu_key Down  # 爽啦模式
-  menu_choose
-  wait_for 10 box_up || fail "no box asking for the word"
-  box_text_is "請輸入密碼" || fail "the box says '$(probe box)'"
-  dismiss_box
+  choose_squat
   if [ "$scenario" = console_close ]; then
     step "the window's close button ends the program while the prompt waits"
     sleep 1
