@@ -6,14 +6,16 @@
 #              raises the window over the box nor opens a second box later
 #   box_move   the box moved over the window and away leaves no ghost
 #   maximise   a maximise request leaves the window at 1200 x 600; it
-#              carries WM_CLASS mekaview, Mekaview, and openbox saw it
+#              carries WM_CLASS mekaview, Mekaview, and openbox saw it, and
+#              the project's icon (_NET_WM_ICON)
 #   close      a close request while a box is up ends the program
 #   prompt     while PASSWORD: waits on a terminal the window is repainted
 #              as it was (no copy of the box), the walk does not advance,
 #              keys are dropped, and a close request ends the program with
 #              the terminal's settings as they were
 #   armview    armview carries WM_CLASS armview, Armview (openbox saw it)
-#              and can be maximised (it reshapes with its window)
+#              and the project's icon, and can be maximised (it reshapes
+#              with its window)
 . "$(dirname "$0")/desktop_lib.sh"
 case=${2:?usage: $0 path/to/mekaview CASE [path/to/armview]}
 
@@ -24,6 +26,31 @@ wm_class_is() {
   [ "$(xprop -id "$1" WM_CLASS 2>/dev/null)" = "WM_CLASS(STRING) = \"$2\", \"$3\"" ] &&
     [ "$(xprop -id "$1" _OB_APP_NAME 2>/dev/null)" = "_OB_APP_NAME(UTF8_STRING) = \"$2\"" ] &&
     [ "$(xprop -id "$1" _OB_APP_CLASS 2>/dev/null)" = "_OB_APP_CLASS(UTF8_STRING) = \"$3\"" ]
+}
+
+# The icon of the project's images (data/icons/mekaview-SIZE.png) as
+# _NET_WM_ICON lays it out, one number a line: for each size the programs
+# carry, width, height and the pixels from the top row as 0xAARRGGBB.
+project_icon() {
+  local size
+  for size in 16 32 48 64; do
+    printf '%d\n%d\n' "$size" "$size"
+    convert "$icons/mekaview-$size.png" -depth 8 rgba:- | od -An -v -tu1 -w4 |
+      awk '{ printf "%.0f\n", (($4 * 256 + $1) * 256 + $2) * 256 + $3 }'
+  done
+}
+icons=$(cd "$(dirname "$0")/../../data/icons" && pwd)
+# The same of window $1, as the window carries it.
+window_icon() {
+  xprop -id "$1" -notype -f _NET_WM_ICON 32c ' = $0+\n' _NET_WM_ICON 2>/dev/null |
+    sed -n 's/^_NET_WM_ICON = //p' | tr -d ' ' | tr ',' '\n'
+}
+icon_is_ours() {
+  local held
+  [ "$(window_icon "$1")" = "$(project_icon)" ] && return 0
+  held=$(xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+  fail "window $1 does not carry the pixels of data/icons/mekaview-{16,32,48,64}.png;" \
+    "its _NET_WM_ICON holds: ${held:-nothing}"
 }
 
 maximise() { wmctrl -i -r "$1" -b add,maximized_vert,maximized_horz; }
@@ -106,6 +133,9 @@ case_box_move() {
 case_maximise() {
   step "the window carries WM_CLASS mekaview, Mekaview"
   wm_class_is "$main" mekaview Mekaview || fail "$(xprop -id "$main" WM_CLASS _OB_APP_NAME _OB_APP_CLASS)"
+
+  step "the window carries the project's icon"
+  icon_is_ours "$main"
 
   step "a maximise request leaves it at 1200 x 600"
   maximise "$main"
@@ -196,6 +226,9 @@ case_armview() {
 
   step "armview carries WM_CLASS armview, Armview"
   wait_for 5 wm_class_is "$main" armview Armview || fail "$(xprop -id "$main" WM_CLASS _OB_APP_NAME _OB_APP_CLASS)"
+
+  step "armview carries the project's icon"
+  icon_is_ours "$main"
 
   step "armview can be maximised"
   maximise "$main"
