@@ -16,7 +16,7 @@ run_packages=(
 # sanitizer and fuzzer builds (clang) and valgrind.
 test_packages=(
   libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick locales
+  xvfb xauth xdotool x11-utils x11-apps imagemagick locales
   openbox wmctrl mutter xwayland dbus-daemon desktop-file-utils
   clang libclang-rt-14-dev clang-format valgrind
   debhelper dpkg-dev lintian debootstrap appstream man-db pkgconf libx11-dev

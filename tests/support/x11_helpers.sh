@@ -12,7 +12,7 @@
 # set, is the pause between two tries of wait_for (default 0.1).
 #
 # Every X client a script calls once this is sourced (xdotool, xprop,
-# xwininfo, xdpyinfo, wmctrl, import) runs under a time limit of
+# xwininfo, xdpyinfo, wmctrl, import, xwd) runs under a time limit of
 # $x_call_seconds (default 20): a server that stops answering, grabbed or
 # held up behind its compositor, makes the test fail with a word instead of
 # hanging it. A call that runs out says so on the script's own stderr,
@@ -31,7 +31,7 @@ bounded() {
   fi
   return $status
 }
-for x_client in xdotool xprop xwininfo xdpyinfo wmctrl import; do
+for x_client in xdotool xprop xwininfo xdpyinfo wmctrl import xwd; do
   eval "$x_client() { bounded $x_client \"\$@\"; }"
 done
 unset x_client
