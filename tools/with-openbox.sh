@@ -19,13 +19,8 @@ fi
 config=$(mktemp -d "${TMPDIR:-/tmp}/with-openbox.XXXXXX")
 XDG_CONFIG_HOME=$config openbox --sm-disable >"$config/openbox.log" 2>&1 </dev/null &
 wm=$!
-cleanup() {
-  kill "$wm" 2>/dev/null
-  for _ in $(seq 20); do kill -0 "$wm" 2>/dev/null || break; sleep 0.05; done
-  kill -9 "$wm" 2>/dev/null
-  wait "$wm" 2>/dev/null
-  rm -rf "$config"
-}
+. "$here/end-process.sh"
+cleanup() { end_process "$wm"; rm -rf "$config"; }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 

@@ -12,14 +12,8 @@ dir=$(mktemp -d "${TMPDIR:-/tmp}/with-xvfb.XXXXXX")
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset \
   3>"$dir/display" 2>"$dir/xvfb.log" </dev/null &
 xvfb=$!
-# Xvfb ends on TERM; one that does not within a second is killed.
-cleanup() {
-  kill "$xvfb" 2>/dev/null
-  for _ in $(seq 20); do kill -0 "$xvfb" 2>/dev/null || break; sleep 0.05; done
-  kill -9 "$xvfb" 2>/dev/null
-  wait "$xvfb" 2>/dev/null
-  rm -rf "$dir"
-}
+. "$(dirname "$0")/end-process.sh"
+cleanup() { end_process "$xvfb"; rm -rf "$dir"; }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
