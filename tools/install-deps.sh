@@ -9,7 +9,7 @@ set -eu
 run_packages=(
   g++ make cmake pkg-config
   freeglut3-dev libglu1-mesa-dev libgl-dev libgl1-mesa-dri
-  libgtk-3-dev fonts-noto-cjk
+  libgtk-3-dev libx11-dev fonts-noto-cjk
 )
 # The tests and benchmarks: their libraries, the private X servers, the
 # desktops they run on, the tools that drive and look at the windows, the
@@ -19,7 +19,7 @@ test_packages=(
   xvfb xauth xdotool x11-utils x11-apps imagemagick locales
   openbox wmctrl mutter xwayland dbus-daemon desktop-file-utils
   clang libclang-rt-14-dev clang-format valgrind
-  debhelper dpkg-dev lintian debootstrap appstream man-db pkgconf libx11-dev
+  debhelper dpkg-dev lintian debootstrap appstream man-db
 )
 
 case ${1:-all} in
