@@ -134,14 +134,16 @@ static bool facesAway(const BatchVertex* const* p, int n)
 
 // One polygon of GL: its vertices in order round the boundary, of which
 // vertex `provoking` gives the colour when shading is flat, and the
-// triangles it is cut into (indices into p, the provoking one last).
+// triangles it is cut into (indices into p; the provoking one last, as
+// WebGL's flat colour is the last vertex's).
 static void addPolygon(GlLayer& gl, const BatchVertex* const* p, int n, const int (*triangles)[3],
                        int triangleCount, int provoking)
 {
     if (gl.polygonMode == GL_FILL) {
-        for (int t = 0; t < triangleCount; t++)
+        for (int t = 0; t < triangleCount; t++) {
             for (int k = 0; k < 3; k++)
                 gl.batch.push_back(*p[triangles[t][k]]);
+        }
         return;
     }
     // Outlines: faces are culled as filled ones would be; in flat shading
@@ -165,9 +167,13 @@ static void assemble(GlLayer& gl)
     const std::vector<BatchVertex>& v = gl.vertices;
     const int n = (int)v.size();
     static const int oneTriangle[1][3] = {{0, 1, 2}};
-    // GL_QUADS and GL_QUAD_STRIP cut as Mesa cuts them, along the diagonal
-    // that ends at the provoking vertex.
-    static const int quadTriangles[2][3] = {{0, 1, 3}, {1, 2, 3}};
+    // GL_QUADS and GL_QUAD_STRIP cut as Mesa cuts them, which shows where
+    // a texture is mapped onto a quad that is no parallelogram: it bends
+    // along the diagonal. Smooth: from the first vertex; flat: along the
+    // diagonal that ends at the provoking vertex.
+    static const int smoothQuad[2][3] = {{0, 1, 2}, {0, 2, 3}};
+    static const int flatQuad[2][3] = {{0, 1, 3}, {1, 2, 3}};
+    const int(*quadTriangles)[3] = gl.shadeModel == GL_FLAT ? flatQuad : smoothQuad;
     switch (gl.primitive) {
     case GL_LINES:
         toBatch(gl, true);
