@@ -10,6 +10,8 @@
 #            the installer dist/mekaview-VERSION-setup-x86_64.exe
 # make deb   builds the Debian package dist/mekaview_VERSION-1_amd64.deb
 #            (and its -dbgsym) from debian/ with dpkg-buildpackage
+# make web   builds both programs for the browser with emscripten into
+#            dist/web/; make run-web serves the page on 127.0.0.1
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -17,7 +19,8 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEKAVIEW_WERROR=ON
 
 .PHONY: all deps build deps-run run-build run run-armview test test-plain test-nogtk test-sanitize \
-        sanitize-build fuzz bench screenshots clean install deps-windows windows test-windows deb
+        sanitize-build fuzz bench screenshots clean install deps-windows windows test-windows deb \
+        web run-web test-web
 
 all: build
 
@@ -47,7 +50,7 @@ run: run-build
 run-armview: run-build
 	cd $(RUNBUILD)/bin && ./armview
 
-test: test-plain test-nogtk test-sanitize test-windows
+test: test-plain test-nogtk test-sanitize test-windows test-web
 
 test-plain: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
@@ -115,6 +118,28 @@ windows: deps-windows
 test-windows: windows
 	ctest --test-dir $(WINBUILD) --output-on-failure
 
+# The browser: Debian's emscripten through emcmake (tools/web/em-env.sh sets
+# it up: acorn, a private cache of its system libraries), GLU's and
+# freeglut's code from Debian's source packages, fetched on first use into
+# the build folder; the page in dist/web/.
+WEBBUILD ?= $(BUILD)-web
+WEBDIST ?= $(CURDIR)/dist/web
+WEBPORT ?= 8019
+EMENV = tools/web/em-env.sh $(WEBBUILD)/em-cache
+web: deps
+	@tools/web/fetch-sources.sh $(WEBBUILD)/third-party
+	@$(EMENV) emcmake cmake -S . -B $(WEBBUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DMEKAVIEW_WERROR=ON -DMEKAVIEW_WEB_DIST=$(WEBDIST) \
+	  -DMEKAVIEW_NATIVE_BUILD=$(CURDIR)/$(BUILD) >/dev/null
+	@$(EMENV) cmake --build $(WEBBUILD) -j$(JOBS)
+
+run-web: web
+	node tools/web/serve.js $(WEBDIST) $(WEBPORT)
+
+# The page in headless chromium, against the Linux build's frames.
+test-web: build web
+	ctest --test-dir $(WEBBUILD) --output-on-failure -j$(JOBS)
+
 # make install  installs into PREFIX (default /usr/local; DESTDIR=... stages
 #               it elsewhere): mekaview and armview in bin/, the GTK module
 #               in lib/mekaview/, the textures in share/mekaview/, the
@@ -129,4 +154,4 @@ deb: deps
 	@tools/make-deb.sh dist $(DEBBUILD)
 
 clean:
-	rm -rf $(BUILD) $(RUNBUILD) $(BUILD)-nogtk $(BUILD)-sanitize $(WINBUILD) $(DEBBUILD) dist
+	rm -rf $(BUILD) $(RUNBUILD) $(BUILD)-nogtk $(BUILD)-sanitize $(WINBUILD) $(DEBBUILD) $(WEBBUILD) dist

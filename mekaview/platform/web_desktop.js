@@ -250,6 +250,11 @@ var mekaDesktop = {
   // _malloc (their count at *length), or 0 for the end of input (Escape).
   askLine: function(module, length) {
     var self = this;
+    // The prompt, written without a newline, still waits in the terminal's
+    // line: out with it, to be shown.
+    var stdout = FS.getStream(1);
+    if (stdout && stdout.tty)
+      stdout.tty.ops.flush(stdout.tty);
     return new Promise(function(resolve) {
       var input, given = null;
       var d = self.dialog(function(d) {

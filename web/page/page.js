@@ -45,6 +45,21 @@
     return canvas;
   }
 
+  // The end of a program comes as an exception out of its last turn: it
+  // has been said on the page already.
+  function ended(e) {
+    if (e && e.name === 'ExitStatus')
+      return true;
+  }
+  window.addEventListener('error', function(e) {
+    if (ended(e.error))
+      e.preventDefault();
+  });
+  window.addEventListener('unhandledrejection', function(e) {
+    if (ended(e.reason))
+      e.preventDefault();
+  });
+
   var env = {};
   if (config.squatPassword !== undefined)
     env.MEKAVIEW_SQUAT_PASSWORD = String(config.squatPassword);
