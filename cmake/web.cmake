@@ -20,6 +20,5 @@ target_link_libraries(OpenGL::GLU INTERFACE web_gl)
 
 # HTML menus and boxes stand where GTK is on Linux.
 set(MEKAVIEW_WITH_GTK OFF CACHE BOOL "" FORCE)
-set(MEKAVIEW_BENCH OFF CACHE BOOL "" FORCE)
 set(MEKAVIEW_FUZZ OFF CACHE BOOL "" FORCE)
 set(MEKAVIEW_SANITIZE OFF CACHE BOOL "" FORCE)

@@ -9,6 +9,7 @@
 
 #include <GL/gl.h>
 
+#include <cstdint>
 #include <vector>
 
 // One matrix, column by column as GL keeps it.
@@ -17,11 +18,12 @@ struct Matrix4 {
 };
 
 // A vertex as the shaders take it: eye-space position and normal, the
-// current colour and texture coordinates.
+// current colour (in bytes, as the frame buffer keeps it) and texture
+// coordinates.
 struct BatchVertex {
     float position[3];
     float normal[3];
-    float color[4];
+    std::uint8_t color[4];
     float texCoord[2];
 };
 
@@ -44,6 +46,7 @@ struct ClientArray {
 
 constexpr int glLightCount = 2;  // GL_LIGHT0 and GL_LIGHT1: all the programs use
 constexpr int uniformVectors = 28;
+constexpr std::size_t batchVertexLimit = 1 << 20;  // a batch is drawn before it grows past this
 
 struct GlLayer {
     // Matrices: [0] model-view, [1] projection.
@@ -71,8 +74,10 @@ struct GlLayer {
 
     ClientArray vertexArray, normalArray, texCoordArray;
 
-    // The batch: triangles or lines, drawn with the state it was made under.
+    // The batch: its vertices, and the indices of its triangles or lines,
+    // drawn with the state it was made under.
     std::vector<BatchVertex> batch;
+    std::vector<std::uint32_t> indices;
     bool batchLines;
 
     // The shaders' uniforms as last sent, and whether they must be again.
@@ -99,8 +104,8 @@ Matrix4& currentMatrix(int mode);
 void takeVertex(float x, float y, float z);
 
 // ---- the WebGL side (gl_webgl.cpp) ----
-void webglDraw(bool lines, bool flat, const BatchVertex* vertices, int count,
-               const float* uniforms);
+void webglDraw(bool lines, bool flat, const BatchVertex* vertices, int vertexCount,
+               const std::uint32_t* indices, int indexCount, const float* uniforms);
 void webglEnable(GLenum cap, bool on);
 void webglClear(const float color[4], GLbitfield mask);
 void webglViewport(int x, int y, int width, int height);

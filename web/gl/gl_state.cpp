@@ -85,8 +85,10 @@ static void packUniforms(const GlLayer& gl, float* u)
 void flushBatch()
 {
     GlLayer& gl = glLayer();
-    if (gl.batch.empty())
+    if (gl.indices.empty()) {
+        gl.batch.clear();
         return;
+    }
     float u[uniformVectors * 4];
     packUniforms(gl, u);
     const bool changed = gl.uniformsStale || std::memcmp(u, gl.uniforms, sizeof u) != 0;
@@ -94,8 +96,9 @@ void flushBatch()
         std::memcpy(gl.uniforms, u, sizeof u);
     gl.uniformsStale = false;
     webglDraw(gl.batchLines, gl.shadeModel == GL_FLAT, gl.batch.data(), (int)gl.batch.size(),
-              changed ? gl.uniforms : nullptr);
+              gl.indices.data(), (int)gl.indices.size(), changed ? gl.uniforms : nullptr);
     gl.batch.clear();
+    gl.indices.clear();
 }
 
 // ---- enables ----

@@ -3,6 +3,7 @@
 // the batch. A triangle's last vertex is the one GL takes the colour of in
 // flat shading, as WebGL's flat varyings do.
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "gl_layer.h"
@@ -90,34 +91,33 @@ void takeVertex(float x, float y, float z)
     } else {
         v.normal[0] = v.normal[1] = v.normal[2] = 0;
     }
-    std::memcpy(v.color, gl.color, sizeof v.color);
+    for (int c = 0; c < 4; c++) {
+        const float f = gl.color[c] < 0 ? 0 : gl.color[c] > 1 ? 1 : gl.color[c];
+        v.color[c] = (std::uint8_t)(f * 255.0f + 0.5f);
+    }
     std::memcpy(v.texCoord, gl.texCoord, sizeof v.texCoord);
     gl.vertices.push_back(v);
 }
 
 // ---- cutting primitives into the batch ----
+//
+// A primitive's vertices go into the batch once, as they came; what is
+// drawn of them is a list of indices, three a triangle or two a line.
 
-static void toBatch(GlLayer& gl, bool lines)
+static void addLine(GlLayer& gl, std::uint32_t a, std::uint32_t b)
 {
-    if (gl.batchLines != lines)
-        flushBatch();
-    gl.batchLines = lines;
-}
-
-static void addLine(GlLayer& gl, const BatchVertex& a, const BatchVertex& b)
-{
-    gl.batch.push_back(a);
-    gl.batch.push_back(b);
+    gl.indices.push_back(a);
+    gl.indices.push_back(b);
 }
 
 // Whether the polygon through p (n vertices) faces away from the viewer
 // on the screen, counter-clockwise being the front as GL's default.
-static bool facesAway(const BatchVertex* const* p, int n)
+static bool facesAway(const GlLayer& gl, const std::uint32_t* p, int n)
 {
     const float* proj = currentMatrix(1).m;
     float area = 0, px = 0, py = 0, fx = 0, fy = 0;
     for (int k = 0; k < n; k++) {
-        const float* e = p[k]->position;
+        const float* e = gl.batch[p[k]].position;
         const float cx = proj[0] * e[0] + proj[4] * e[1] + proj[8] * e[2] + proj[12];
         const float cy = proj[1] * e[0] + proj[5] * e[1] + proj[9] * e[2] + proj[13];
         const float cw = proj[3] * e[0] + proj[7] * e[1] + proj[11] * e[2] + proj[15];
@@ -132,40 +132,54 @@ static bool facesAway(const BatchVertex* const* p, int n)
     return area < 0;
 }
 
-// One polygon of GL: its vertices in order round the boundary, of which
-// vertex `provoking` gives the colour when shading is flat, and the
-// triangles it is cut into (indices into p; the provoking one last, as
-// WebGL's flat colour is the last vertex's).
-static void addPolygon(GlLayer& gl, const BatchVertex* const* p, int n, const int (*triangles)[3],
+// One polygon of GL: its vertices (batch indices) in order round the
+// boundary, of which p[provoking] gives the colour when shading is flat,
+// and the triangles it is cut into (indices into p; the provoking one
+// last, as WebGL's flat colour is the last vertex's).
+static void addPolygon(GlLayer& gl, const std::uint32_t* p, int n, const int (*triangles)[3],
                        int triangleCount, int provoking)
 {
     if (gl.polygonMode == GL_FILL) {
-        for (int t = 0; t < triangleCount; t++) {
+        for (int t = 0; t < triangleCount; t++)
             for (int k = 0; k < 3; k++)
-                gl.batch.push_back(*p[triangles[t][k]]);
-        }
+                gl.indices.push_back(p[triangles[t][k]]);
         return;
     }
     // Outlines: faces are culled as filled ones would be; in flat shading
-    // every edge takes the provoking vertex's colour and normal.
-    if (gl.cullFace && facesAway(p, n))
+    // every edge ends in a copy of its far vertex with the provoking
+    // vertex's colour and normal.
+    if (gl.cullFace && facesAway(gl, p, n))
         return;
     for (int k = 0; k < n; k++) {
-        BatchVertex a = *p[k], b = *p[(k + 1) % n];
-        if (gl.shadeModel == GL_FLAT) {
-            for (BatchVertex* v : {&a, &b}) {
-                std::memcpy(v->color, p[provoking]->color, sizeof v->color);
-                std::memcpy(v->normal, p[provoking]->normal, sizeof v->normal);
-            }
+        std::uint32_t far = p[(k + 1) % n];
+        if (gl.shadeModel == GL_FLAT && far != p[provoking]) {
+            BatchVertex copy = gl.batch[far];
+            const BatchVertex& from = gl.batch[p[provoking]];
+            std::memcpy(copy.color, from.color, sizeof copy.color);
+            std::memcpy(copy.normal, from.normal, sizeof copy.normal);
+            far = (std::uint32_t)gl.batch.size();
+            gl.batch.push_back(copy);
         }
-        addLine(gl, a, b);
+        addLine(gl, p[k], far);
     }
 }
 
 static void assemble(GlLayer& gl)
 {
-    const std::vector<BatchVertex>& v = gl.vertices;
-    const int n = (int)v.size();
+    const int n = (int)gl.vertices.size();
+    bool lines = gl.primitive == GL_LINES || gl.primitive == GL_LINE_STRIP ||
+                 gl.primitive == GL_LINE_LOOP;
+    if (gl.primitive == GL_POINTS || n == 0)
+        return;  // points are never drawn by the programs
+    if (!lines)
+        lines = gl.polygonMode != GL_FILL;
+    if (gl.batchLines != lines || gl.batch.size() + 2 * (std::size_t)n > batchVertexLimit)
+        flushBatch();
+    gl.batchLines = lines;
+    const std::uint32_t base = (std::uint32_t)gl.batch.size();
+    gl.batch.insert(gl.batch.end(), gl.vertices.begin(), gl.vertices.end());
+    auto v = [base](int k) { return base + (std::uint32_t)k; };
+
     static const int oneTriangle[1][3] = {{0, 1, 2}};
     // GL_QUADS and GL_QUAD_STRIP cut as Mesa cuts them, which shows where
     // a texture is mapped onto a quad that is no parallelogram: it bends
@@ -176,52 +190,45 @@ static void assemble(GlLayer& gl)
     const int(*quadTriangles)[3] = gl.shadeModel == GL_FLAT ? flatQuad : smoothQuad;
     switch (gl.primitive) {
     case GL_LINES:
-        toBatch(gl, true);
         for (int k = 0; k + 1 < n; k += 2)
-            addLine(gl, v[k], v[k + 1]);
-        return;
+            addLine(gl, v(k), v(k + 1));
+        break;
     case GL_LINE_STRIP:
     case GL_LINE_LOOP:
-        toBatch(gl, true);
         for (int k = 0; k + 1 < n; k++)
-            addLine(gl, v[k], v[k + 1]);
+            addLine(gl, v(k), v(k + 1));
         if (gl.primitive == GL_LINE_LOOP && n > 2)
-            addLine(gl, v[n - 1], v[0]);
-        return;
-    default:
+            addLine(gl, v(n - 1), v(0));
         break;
-    }
-    toBatch(gl, gl.polygonMode != GL_FILL);
-    switch (gl.primitive) {
     case GL_TRIANGLES:
         for (int k = 0; k + 2 < n; k += 3) {
-            const BatchVertex* p[3] = {&v[k], &v[k + 1], &v[k + 2]};
+            const std::uint32_t p[3] = {v(k), v(k + 1), v(k + 2)};
             addPolygon(gl, p, 3, oneTriangle, 1, 2);
         }
         break;
     case GL_TRIANGLE_STRIP:
         for (int k = 0; k + 2 < n; k++) {
             // Every other triangle turns the other way round: swap its first two.
-            const BatchVertex* p[3] = {&v[k + (k & 1)], &v[k + 1 - (k & 1)], &v[k + 2]};
+            const std::uint32_t p[3] = {v(k + (k & 1)), v(k + 1 - (k & 1)), v(k + 2)};
             addPolygon(gl, p, 3, oneTriangle, 1, 2);
         }
         break;
     case GL_TRIANGLE_FAN:
         for (int k = 1; k + 1 < n; k++) {
-            const BatchVertex* p[3] = {&v[0], &v[k], &v[k + 1]};
+            const std::uint32_t p[3] = {v(0), v(k), v(k + 1)};
             addPolygon(gl, p, 3, oneTriangle, 1, 2);
         }
         break;
     case GL_QUADS:
         for (int k = 0; k + 3 < n; k += 4) {
-            const BatchVertex* p[4] = {&v[k], &v[k + 1], &v[k + 2], &v[k + 3]};
+            const std::uint32_t p[4] = {v(k), v(k + 1), v(k + 2), v(k + 3)};
             addPolygon(gl, p, 4, quadTriangles, 2, 3);
         }
         break;
     case GL_QUAD_STRIP:
         for (int k = 0; k + 3 < n; k += 2) {
             // Round the boundary from the quad's second pair: 2, 0, 1, 3.
-            const BatchVertex* p[4] = {&v[k + 2], &v[k], &v[k + 1], &v[k + 3]};
+            const std::uint32_t p[4] = {v(k + 2), v(k), v(k + 1), v(k + 3)};
             addPolygon(gl, p, 4, quadTriangles, 2, 3);
         }
         break;
@@ -229,12 +236,12 @@ static void assemble(GlLayer& gl)
         // Flat shading takes a polygon's first vertex: each fan triangle
         // is turned round (same winding) to end with it.
         for (int k = 1; k + 1 < n; k++) {
-            const BatchVertex* p[3] = {&v[k], &v[k + 1], &v[0]};
+            const std::uint32_t p[3] = {v(k), v(k + 1), v(0)};
             addPolygon(gl, p, 3, oneTriangle, 1, 2);
         }
         break;
     default:
-        break;  // points are never drawn by the programs
+        break;
     }
 }
 

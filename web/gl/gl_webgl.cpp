@@ -6,8 +6,9 @@
 #include "webgl_context.h"
 
 EM_JS(int, jsOpen, (), { return mekaGL.open(Module['canvas'], !!Module['preserveDrawingBuffer']); });
-EM_JS(void, jsDraw, (int lines, int flat, const void* vertices, int count, const float* uniforms),
-      { mekaGL.draw(lines, flat, vertices, count, uniforms); });
+EM_JS(void, jsDraw, (int lines, int flat, const void* vertices, int vertexCount,
+                     const void* indices, int indexCount, const float* uniforms),
+      { mekaGL.draw(lines, flat, vertices, vertexCount, indices, indexCount, uniforms); });
 EM_JS(void, jsEnable, (int cap, int on), { mekaGL.enable(cap, on); });
 EM_JS(void, jsClear, (double r, double g, double b, double a, int mask),
       { mekaGL.clear(r, g, b, a, mask); });
@@ -24,10 +25,11 @@ bool webglOpen()
     return jsOpen() != 0;
 }
 
-void webglDraw(bool lines, bool flat, const BatchVertex* vertices, int count, const float* uniforms)
+void webglDraw(bool lines, bool flat, const BatchVertex* vertices, int vertexCount,
+               const std::uint32_t* indices, int indexCount, const float* uniforms)
 {
-    static_assert(sizeof(BatchVertex) == 12 * sizeof(float), "the shaders read 12 floats a vertex");
-    jsDraw(lines, flat, vertices, count, uniforms);
+    static_assert(sizeof(BatchVertex) == 36, "gl_webgl.js reads 36 bytes a vertex");
+    jsDraw(lines, flat, vertices, vertexCount, indices, indexCount, uniforms);
 }
 
 void webglEnable(GLenum cap, bool on)

@@ -1,7 +1,7 @@
 // The WebGL 2 side of the browser's OpenGL 1.1 (web/gl): two programs, the
 // same but for flat or smooth colours, that light each vertex by the
-// GL 1.1 equations and apply the texture environment; one vertex buffer
-// filled anew for every batch; the texture names.
+// GL 1.1 equations and apply the texture environment; one vertex and one
+// index buffer filled anew for every batch; the texture names.
 //
 // The uniforms, u[0..27] (see gl_state.cpp's packUniforms):
 //   0-3 projection   4 lighting, texturing, env mode, colour material
@@ -126,16 +126,18 @@ var mekaGL = {
     this.current = null;
     gl.bindVertexArray(gl.createVertexArray());
     gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
-    var sizes = [3, 3, 4, 2], offset = 0;
-    for (var i = 0; i < 4; i++) {
+    gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, gl.createBuffer());
+    // 36 bytes a vertex: position, normal (floats), colour (bytes), texture coordinates.
+    var attributes = [[3, gl.FLOAT, false, 0], [3, gl.FLOAT, false, 12],
+                      [4, gl.UNSIGNED_BYTE, true, 24], [2, gl.FLOAT, false, 28]];
+    attributes.forEach(function(a, i) {
       gl.enableVertexAttribArray(i);
-      gl.vertexAttribPointer(i, sizes[i], gl.FLOAT, false, 48, offset);
-      offset += sizes[i] * 4;
-    }
+      gl.vertexAttribPointer(i, a[0], a[1], a[2], 36, a[3]);
+    });
     return 1;
   },
 
-  draw: function(lines, flat, vertices, count, uniforms) {
+  draw: function(lines, flat, vertices, vertexCount, indices, indexCount, uniforms) {
     var gl = this.gl;
     var p = this.programs[flat ? 1 : 0];
     if (this.current !== p) {
@@ -150,8 +152,11 @@ var mekaGL = {
       gl.uniform4fv(p.u, this.uniforms);
       p.version = this.version;
     }
-    gl.bufferData(gl.ARRAY_BUFFER, HEAPU8.subarray(vertices, vertices + count * 48), gl.STREAM_DRAW);
-    gl.drawArrays(lines ? gl.LINES : gl.TRIANGLES, 0, count);
+    gl.bufferData(gl.ARRAY_BUFFER, HEAPU8.subarray(vertices, vertices + vertexCount * 36),
+                  gl.STREAM_DRAW);
+    gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, HEAPU8.subarray(indices, indices + indexCount * 4),
+                  gl.STREAM_DRAW);
+    gl.drawElements(lines ? gl.LINES : gl.TRIANGLES, indexCount, gl.UNSIGNED_INT, 0);
   },
 
   enable: function(cap, on) {
