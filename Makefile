@@ -83,15 +83,19 @@ fuzz: sanitize-build
 #             steps, and the start-up against a freeglut program with the
 #             same kind of GL state and first frame; and our frame against
 #             the plain frame (every upload, no flush) at each of
-#             SHORTCUT_THREADS llvmpipe thread counts
+#             SHORTCUT_THREADS llvmpipe thread counts; and the page's frame
+#             in headless chromium against the Linux frame
 BENCH_THREADS ?= 2
 SHORTCUT_THREADS ?= 2 4 $(shell nproc)
-bench: build
+bench: build web
 	cd $(BUILD)/bin && LP_NUM_THREADS=$(BENCH_THREADS) $(CURDIR)/tools/with-xvfb.sh ./frame_bench
 	cd $(BUILD)/bin && for t in $(SHORTCUT_THREADS); do \
 	  LP_NUM_THREADS=$$t $(CURDIR)/tools/with-xvfb.sh ./shortcut_bench || exit 1; done
 	cd $(BUILD)/bin && LP_NUM_THREADS=$(BENCH_THREADS) $(CURDIR)/tools/with-xvfb.sh ./step_bench
 	cd $(BUILD)/bin && LP_NUM_THREADS=$(BENCH_THREADS) $(CURDIR)/tools/with-xvfb.sh ./startup_bench 15
+	@tools/web/npm-deps.sh $(WEBBUILD)/node
+	LP_NUM_THREADS=$(BENCH_THREADS) NODE_PATH=$(WEBBUILD)/node/node_modules node bench/page_bench.js \
+	  --native $(BUILD)/bin/page_frame_bench --page $(WEBBUILD)/bench/page --xvfb tools/with-xvfb.sh
 
 screenshots: build
 	cd $(BUILD)/bin && ../../tools/screenshot.sh ../../docs/robot.png mekaview ./mekaview
@@ -136,8 +140,10 @@ web: deps
 run-web: web
 	node tools/web/serve.js $(WEBDIST) $(WEBPORT)
 
-# The page in headless chromium, against the Linux build's frames.
+# The page in headless chromium, against the Linux build's frames; the
+# tests' npm packages (tests/web/package-lock.json) installed with npm ci.
 test-web: build web
+	@tools/web/npm-deps.sh $(WEBBUILD)/node
 	ctest --test-dir $(WEBBUILD) --output-on-failure -j$(JOBS)
 
 # make install  installs into PREFIX (default /usr/local; DESTDIR=... stages
