@@ -12,6 +12,8 @@ const lib = require('./web_test_lib.js');
 const fs = require('fs');
 
 const opts = lib.options(['native', 'probe', 'xvfb']);
+for (const name of ['native', 'probe', 'xvfb'])
+  opts[name] = path.resolve(opts[name]);
 const states = [
   ['rest', 0.001], ['walk', 0.001], ['walk200', 0.001], ['kick', 0.001], ['armed', 0.001],
   ['flight', 0.001], ['transform', 0.001], ['wireframe', 0.006], ['flat', 0.001],

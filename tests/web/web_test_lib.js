@@ -119,8 +119,12 @@ function differingPixels(a, b, tolerance) {
 }
 
 // Runs the cases (name, async fn) one after another, reports each, and
-// ends the process with 1 if any failed.
+// ends the process with 1 if any failed. --only TEXT: only the cases whose
+// name holds TEXT.
 async function runCases(cases) {
+  const only = options([]).only;
+  if (only)
+    cases = cases.filter(([name]) => name.includes(only));
   let failed = 0;
   for (const [name, fn] of cases) {
     try {
