@@ -97,10 +97,12 @@ bench: build web
 	LP_NUM_THREADS=$(BENCH_THREADS) NODE_PATH=$(WEBBUILD)/node/node_modules node bench/page_bench.js \
 	  --native $(BUILD)/bin/page_frame_bench --page $(WEBBUILD)/bench/page --xvfb tools/with-xvfb.sh
 
-screenshots: build
+screenshots: build web
 	cd $(BUILD)/bin && ../../tools/screenshot.sh ../../docs/robot.png mekaview ./mekaview
 	tools/make-icon.sh $(BUILD)/bin data/icons
 	tools/screenshot-armview.sh $(BUILD) docs/armview.png
+	@tools/web/npm-deps.sh $(WEBBUILD)/node
+	NODE_PATH=$(WEBBUILD)/node/node_modules node tools/web/screenshot.js $(WEBDIST) docs/web.png
 
 # Windows: freeglut from Debian's source package, built static into the
 # build folder on first use; the programs linked static; the zip and the

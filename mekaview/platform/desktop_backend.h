@@ -5,6 +5,7 @@
 //   gtk_desktop.cpp     GTK 3 menus and dialogs (X11)
 //   glut_desktop.cpp    freeglut's own menus, boxes printed on stderr
 //   win32_desktop.cpp   Win32 menus and MessageBoxW
+//   web_desktop.cpp     HTML menus and <dialog> boxes, in the browser
 //
 // The core (desktop.cpp) never includes a backend; it asks the one file
 // that defines primaryDesktopBackend() for this build, and falls back to
