@@ -7,7 +7,6 @@
 //   node bench/page_bench.js --native BIN --page FOLDER --xvfb tools/with-xvfb.sh
 'use strict';
 const {execFileSync} = require('child_process');
-const fs = require('fs');
 const path = require('path');
 const lib = require('../tests/web/web_test_lib.js');
 
@@ -36,15 +35,14 @@ function linux() {
 }
 
 async function page(browser) {
-  await browser.page.goto(`${browser.url}page_bench.html`);
-  await lib.waitFor(browser.page, 'the page\'s benchmark to finish', () => window.bench.done, null, 120);
-  const b = await browser.page.evaluate(() => window.bench);
+  await browser.page.goto(`${browser.url}program.html?name=page_frame_bench&factory=createFrameBench`);
+  await lib.waitFor(browser.page, 'the page\'s benchmark to finish', () => window.run.done, null, 120);
+  const b = await browser.page.evaluate(() => window.run);
   return parse(b.out.concat(b.err));
 }
 
 (async () => {
-  const html = fs.readFileSync(path.join(__dirname, 'page_bench.html'));
-  const browser = await lib.openPage(opts.page, {'/page_bench.html': html});
+  const browser = await lib.openPage(opts.page, lib.programPage);
   const runs = {linux: [], page: []};
   try {
     for (let t = 0; t < turns; t++) {

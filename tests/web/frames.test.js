@@ -39,18 +39,17 @@ function nativeFrame(state) {
   // The Linux frames all at once, each on its own Xvfb, while the page loads.
   const native = new Map(states.map(([s]) => [s, nativeFrame(s)]));
   native.forEach((p) => p.catch(() => {}));
-  const probeHtml = fs.readFileSync(path.join(__dirname, 'probe.html'));
-  const browser = await lib.openPage(opts.probe, {'/probe.html': probeHtml});
+  const browser = await lib.openPage(opts.probe, lib.programPage);
   try {
     await lib.runCases(states.map(([state, share]) => [state, async () => {
       const {page, problems, url} = browser;
       problems.length = 0;
-      await page.goto(`${url}probe.html?state=${state}`);
-      await lib.waitFor(page, `the probe's frame of ${state}`, () => window.probe.done);
-      const probe = await page.evaluate(() => window.probe);
+      await page.goto(`${url}program.html?name=frame_probe&factory=createFrameProbe&arg=${state}`);
+      await lib.waitFor(page, `the probe's frame of ${state}`, () => window.run.done);
+      const probe = await page.evaluate(() => window.run);
       assert.strictEqual(probe.status, 0, `the page's probe ended with ${probe.status}: ${probe.err.join(' ')}`);
       assert.deepStrictEqual(problems, []);
-      const web = await lib.readCanvas(page, '#probe');
+      const web = await lib.readCanvas(page, '#canvas');
       const linux = await native.get(state);
       assert.strictEqual(probe.out.join('\n') + '\n', linux.pose, 'the poses differ');
       const diff = lib.differingPixels(web, linux.image, 0.05);

@@ -139,5 +139,9 @@ async function runCases(cases) {
   process.exitCode = failed ? 1 : 0;
 }
 
-module.exports = {options, scratch, openPage, waitFor, readCanvas, readPpm, writePpm,
+// program.html, which runs one of the test and benchmark programs, to
+// serve beside them: openPage(folder, programPage).
+const programPage = {'/program.html': fs.readFileSync(path.join(__dirname, 'program.html'))};
+
+module.exports = {options, scratch, programPage, openPage, waitFor, readCanvas, readPpm, writePpm,
                   differingPixels, runCases};

@@ -265,26 +265,27 @@ void glEnd()
 
 // ---- client arrays ----
 
-void glEnableClientState(GLenum array)
+static ClientArray* clientArray(GLenum array)
 {
     GlLayer& gl = glLayer();
-    if (array == GL_VERTEX_ARRAY)
-        gl.vertexArray.enabled = true;
-    else if (array == GL_NORMAL_ARRAY)
-        gl.normalArray.enabled = true;
-    else if (array == GL_TEXTURE_COORD_ARRAY)
-        gl.texCoordArray.enabled = true;
+    switch (array) {
+    case GL_VERTEX_ARRAY: return &gl.vertexArray;
+    case GL_NORMAL_ARRAY: return &gl.normalArray;
+    case GL_TEXTURE_COORD_ARRAY: return &gl.texCoordArray;
+    default: return nullptr;
+    }
+}
+
+void glEnableClientState(GLenum array)
+{
+    if (ClientArray* a = clientArray(array))
+        a->enabled = true;
 }
 
 void glDisableClientState(GLenum array)
 {
-    GlLayer& gl = glLayer();
-    if (array == GL_VERTEX_ARRAY)
-        gl.vertexArray.enabled = false;
-    else if (array == GL_NORMAL_ARRAY)
-        gl.normalArray.enabled = false;
-    else if (array == GL_TEXTURE_COORD_ARRAY)
-        gl.texCoordArray.enabled = false;
+    if (ClientArray* a = clientArray(array))
+        a->enabled = false;
 }
 
 static void setArray(ClientArray& array, int size, GLenum type, GLsizei stride, const void* pointer)
