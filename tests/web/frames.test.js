@@ -44,7 +44,7 @@ function nativeFrame(state) {
     await lib.runCases(states.map(([state, share]) => [state, async () => {
       const {page, problems, url} = browser;
       problems.length = 0;
-      await page.goto(`${url}program.html?name=frame_probe&factory=createFrameProbe&arg=${state}`);
+      await page.goto(`${url}program.html?name=frame_probe&factory=createFrameProbe&preserve=1&arg=${state}`);
       await lib.waitFor(page, `the probe's frame of ${state}`, () => window.run.done);
       const probe = await page.evaluate(() => window.run);
       assert.strictEqual(probe.status, 0, `the page's probe ended with ${probe.status}: ${probe.err.join(' ')}`);
