@@ -6,7 +6,6 @@
 var mekaDesktop = {
   open: null,   // the menu or box up: {closed, menuId, value}
   wake: null,   // ends the turn being awaited
-  printed: '',  // the last text the program wrote on stdout: the prompt
 
   style: `
     .mekaview-menu { position: fixed; z-index: 1001; min-width: 9em; padding: 4px 0;
@@ -246,22 +245,18 @@ var mekaDesktop = {
     });
   },
 
-  // The console line: the bytes typed and a newline, in memory from
-  // _malloc (their count at *length), or 0 for the end of input (Escape).
-  askLine: function(module, length) {
+  // The console line under the prompt: the bytes typed and a newline, in
+  // memory from _malloc (their count at *length), or 0 for the end of
+  // input (Escape).
+  askLine: function(module, prompt, length) {
     var self = this;
-    // The prompt, written without a newline, still waits in the terminal's
-    // line: out with it, to be shown.
-    var stdout = FS.getStream(1);
-    if (stdout && stdout.tty)
-      stdout.tty.ops.flush(stdout.tty);
     return new Promise(function(resolve) {
       var input, given = null;
       var d = self.dialog(function(d) {
         var form = document.createElement('form');
         form.method = 'dialog';
         var label = document.createElement('label');
-        label.textContent = self.printed;
+        label.textContent = prompt;
         input = document.createElement('input');
         input.type = 'password';
         input.autocomplete = 'off';
@@ -289,11 +284,3 @@ var mekaDesktop = {
     });
   },
 };
-
-(function() {
-  var pagePrint = Module['print'] || function(text) { console.log(text); };
-  Module['print'] = function(text) {
-    mekaDesktop.printed = text;
-    pagePrint(text);
-  };
-})();

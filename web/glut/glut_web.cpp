@@ -35,6 +35,7 @@ enum EventKind { EventKey = 1, EventSpecial = 2, EventMouse = 3, EventReshape = 
 EM_JS(int, jsAttach, (int width, int height), { return mekaGlut.attach(Module, width, height); });
 EM_JS(int, jsNextEvent, (int* event), { return mekaGlut.next(event); });
 EM_JS(void, jsSwapped, (), { mekaGlut.swapped(Module); });
+EM_JS(int, jsCanvasSize, (int height), { return height ? mekaGlut.canvas.height : mekaGlut.canvas.width; });
 EM_ASYNC_JS(void, jsWaitFrame, (), { await mekaGlut.frame(); });
 
 void glutInit(int*, char**) {}
@@ -66,6 +67,23 @@ void glutSpecialFunc(void (*callback)(int, int, int)) { glut.special = callback;
 void glutMouseFunc(void (*callback)(int, int, int, int)) { glut.mouse = callback; }
 void glutReshapeFunc(void (*callback)(int, int)) { glut.reshape = callback; }
 void glutIdleFunc(void (*callback)()) { glut.idle = callback; }
+
+// What the program asks of GLUT's state: whether it has started and the
+// window's size.
+int glutGet(GLenum what)
+{
+    switch (what) {
+    case GLUT_INIT_STATE: return 1;
+    case GLUT_WINDOW_WIDTH: return glut.created ? jsCanvasSize(0) : 0;
+    case GLUT_WINDOW_HEIGHT: return glut.created ? jsCanvasSize(1) : 0;
+    default: return 0;
+    }
+}
+
+int glutGetWindow()
+{
+    return glut.created ? 1 : 0;
+}
 
 void glutPostRedisplay()
 {
