@@ -46,7 +46,10 @@ struct ClientArray {
 
 constexpr int glLightCount = 2;  // GL_LIGHT0 and GL_LIGHT1: all the programs use
 constexpr int uniformVectors = 28;
-constexpr std::size_t batchVertexLimit = 1 << 20;  // a batch is drawn before it grows past this
+// A batch is drawn before it grows past this: its indices are 16 bits, half
+// the bytes of 32-bit ones to send to the GL for every draw.
+constexpr std::size_t batchVertexLimit = 1 << 16;
+using BatchIndex = std::uint16_t;
 
 struct GlLayer {
     // Matrices: [0] model-view, [1] projection.
@@ -77,7 +80,7 @@ struct GlLayer {
     // The batch: its vertices, and the indices of its triangles or lines,
     // drawn with the state it was made under.
     std::vector<BatchVertex> batch;
-    std::vector<std::uint32_t> indices;
+    std::vector<BatchIndex> indices;
     bool batchLines;
 
     // The shaders' uniforms as last sent, and whether they must be again.
@@ -105,7 +108,7 @@ void takeVertex(float x, float y, float z);
 
 // ---- the WebGL side (gl_webgl.cpp) ----
 void webglDraw(bool lines, bool flat, const BatchVertex* vertices, int vertexCount,
-               const std::uint32_t* indices, int indexCount, const float* uniforms);
+               const BatchIndex* indices, int indexCount, const float* uniforms);
 void webglEnable(GLenum cap, bool on);
 void webglClear(const float color[4], GLbitfield mask);
 void webglViewport(int x, int y, int width, int height);

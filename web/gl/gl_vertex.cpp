@@ -104,7 +104,7 @@ void takeVertex(float x, float y, float z)
 // A primitive's vertices go into the batch once, as they came; what is
 // drawn of them is a list of indices, three a triangle or two a line.
 
-static void addLine(GlLayer& gl, std::uint32_t a, std::uint32_t b)
+static void addLine(GlLayer& gl, BatchIndex a, BatchIndex b)
 {
     gl.indices.push_back(a);
     gl.indices.push_back(b);
@@ -112,7 +112,7 @@ static void addLine(GlLayer& gl, std::uint32_t a, std::uint32_t b)
 
 // Whether the polygon through p (n vertices) faces away from the viewer
 // on the screen, counter-clockwise being the front as GL's default.
-static bool facesAway(const GlLayer& gl, const std::uint32_t* p, int n)
+static bool facesAway(const GlLayer& gl, const BatchIndex* p, int n)
 {
     const float* proj = currentMatrix(1).m;
     float area = 0, px = 0, py = 0, fx = 0, fy = 0;
@@ -136,7 +136,7 @@ static bool facesAway(const GlLayer& gl, const std::uint32_t* p, int n)
 // boundary, of which p[provoking] gives the colour when shading is flat,
 // and the triangles it is cut into (indices into p; the provoking one
 // last, as WebGL's flat colour is the last vertex's).
-static void addPolygon(GlLayer& gl, const std::uint32_t* p, int n, const int (*triangles)[3],
+static void addPolygon(GlLayer& gl, const BatchIndex* p, int n, const int (*triangles)[3],
                        int triangleCount, int provoking)
 {
     if (gl.polygonMode == GL_FILL) {
@@ -151,13 +151,13 @@ static void addPolygon(GlLayer& gl, const std::uint32_t* p, int n, const int (*t
     if (gl.cullFace && facesAway(gl, p, n))
         return;
     for (int k = 0; k < n; k++) {
-        std::uint32_t far = p[(k + 1) % n];
+        BatchIndex far = p[(k + 1) % n];
         if (gl.shadeModel == GL_FLAT && far != p[provoking]) {
             BatchVertex copy = gl.batch[far];
             const BatchVertex& from = gl.batch[p[provoking]];
             std::memcpy(copy.color, from.color, sizeof copy.color);
             std::memcpy(copy.normal, from.normal, sizeof copy.normal);
-            far = (std::uint32_t)gl.batch.size();
+            far = (BatchIndex)gl.batch.size();
             gl.batch.push_back(copy);
         }
         addLine(gl, p[k], far);
@@ -175,10 +175,12 @@ static void assemble(GlLayer& gl)
         lines = gl.polygonMode != GL_FILL;
     if (gl.batchLines != lines || gl.batch.size() + 2 * (std::size_t)n > batchVertexLimit)
         flushBatch();
+    if (2 * (std::size_t)n > batchVertexLimit)
+        return;  // more than a batch can index: the programs never make one
     gl.batchLines = lines;
-    const std::uint32_t base = (std::uint32_t)gl.batch.size();
+    const BatchIndex base = (BatchIndex)gl.batch.size();
     gl.batch.insert(gl.batch.end(), gl.vertices.begin(), gl.vertices.end());
-    auto v = [base](int k) { return base + (std::uint32_t)k; };
+    auto v = [base](int k) { return (BatchIndex)(base + k); };
 
     static const int oneTriangle[1][3] = {{0, 1, 2}};
     // GL_QUADS and GL_QUAD_STRIP cut as Mesa cuts them, which shows where
@@ -202,33 +204,33 @@ static void assemble(GlLayer& gl)
         break;
     case GL_TRIANGLES:
         for (int k = 0; k + 2 < n; k += 3) {
-            const std::uint32_t p[3] = {v(k), v(k + 1), v(k + 2)};
+            const BatchIndex p[3] = {v(k), v(k + 1), v(k + 2)};
             addPolygon(gl, p, 3, oneTriangle, 1, 2);
         }
         break;
     case GL_TRIANGLE_STRIP:
         for (int k = 0; k + 2 < n; k++) {
             // Every other triangle turns the other way round: swap its first two.
-            const std::uint32_t p[3] = {v(k + (k & 1)), v(k + 1 - (k & 1)), v(k + 2)};
+            const BatchIndex p[3] = {v(k + (k & 1)), v(k + 1 - (k & 1)), v(k + 2)};
             addPolygon(gl, p, 3, oneTriangle, 1, 2);
         }
         break;
     case GL_TRIANGLE_FAN:
         for (int k = 1; k + 1 < n; k++) {
-            const std::uint32_t p[3] = {v(0), v(k), v(k + 1)};
+            const BatchIndex p[3] = {v(0), v(k), v(k + 1)};
             addPolygon(gl, p, 3, oneTriangle, 1, 2);
         }
         break;
     case GL_QUADS:
         for (int k = 0; k + 3 < n; k += 4) {
-            const std::uint32_t p[4] = {v(k), v(k + 1), v(k + 2), v(k + 3)};
+            const BatchIndex p[4] = {v(k), v(k + 1), v(k + 2), v(k + 3)};
             addPolygon(gl, p, 4, quadTriangles, 2, 3);
         }
         break;
     case GL_QUAD_STRIP:
         for (int k = 0; k + 3 < n; k += 2) {
             // Round the boundary from the quad's second pair: 2, 0, 1, 3.
-            const std::uint32_t p[4] = {v(k + 2), v(k), v(k + 1), v(k + 3)};
+            const BatchIndex p[4] = {v(k + 2), v(k), v(k + 1), v(k + 3)};
             addPolygon(gl, p, 4, quadTriangles, 2, 3);
         }
         break;
@@ -236,7 +238,7 @@ static void assemble(GlLayer& gl)
         // Flat shading takes a polygon's first vertex: each fan triangle
         // is turned round (same winding) to end with it.
         for (int k = 1; k + 1 < n; k++) {
-            const std::uint32_t p[3] = {v(k), v(k + 1), v(0)};
+            const BatchIndex p[3] = {v(k), v(k + 1), v(0)};
             addPolygon(gl, p, 3, oneTriangle, 1, 2);
         }
         break;

@@ -26,9 +26,10 @@ bool webglOpen()
 }
 
 void webglDraw(bool lines, bool flat, const BatchVertex* vertices, int vertexCount,
-               const std::uint32_t* indices, int indexCount, const float* uniforms)
+               const BatchIndex* indices, int indexCount, const float* uniforms)
 {
     static_assert(sizeof(BatchVertex) == 36, "gl_webgl.js reads 36 bytes a vertex");
+    static_assert(sizeof(BatchIndex) == 2, "gl_webgl.js reads 16-bit indices");
     jsDraw(lines, flat, vertices, vertexCount, indices, indexCount, uniforms);
 }
 
