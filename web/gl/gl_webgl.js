@@ -1,7 +1,11 @@
-// The WebGL 2 side of the browser's OpenGL 1.1 (web/gl): two programs, the
-// same but for flat or smooth colours, that light each vertex by the
-// GL 1.1 equations and apply the texture environment; one vertex and one
-// index buffer filled anew for every batch; the texture names.
+// The WebGL 2 side of the browser's OpenGL 1.1 (web/gl): programs that
+// light each vertex by the GL 1.1 equations and apply the texture
+// environment, one for each combination of the switches a batch is drawn
+// under (flat or smooth, lighting, each light on and whether it is local
+// and a spot, colour material, texturing and its mode), made when first
+// needed: the GL draws only the code a batch uses, no branch for a switch
+// that is off; one vertex and one index buffer filled anew for every
+// batch; the texture names.
 //
 // The uniforms, u[0..27] (see gl_state.cpp's packUniforms):
 //   0-3 projection   4 lighting, texturing, env mode, colour material
@@ -13,6 +17,8 @@ var mekaGL = {
   gl: null,
   programs: [],
   current: null,
+  flat: null,
+  key: null,
   uniforms: new Float32Array(28 * 4),
   version: 0,
   textures: {},
@@ -28,17 +34,18 @@ var mekaGL = {
     FLAT out vec4 vColor;
     out vec2 vTexCoord;
 
-    vec3 lightTerm(int b, vec3 V, vec3 n, vec3 ma, vec3 md, vec3 ms, float shininess) {
+    vec3 lightTerm(int b, bool local, bool spot, vec3 V, vec3 n, vec3 ma, vec3 md, vec3 ms,
+                   float shininess) {
       vec4 p = u[b + 3];
       vec3 L;
       float att = 1.0;
-      if (p.w != 0.0) {
+      if (local) {
         vec3 d = p.xyz / p.w - V;
         float dist = length(d);
         L = d / dist;
         vec3 k = u[b + 6].xyz;
         att = 1.0 / (k.x + k.y * dist + k.z * dist * dist);
-        if (u[b + 5].x != 180.0) {
+        if (spot) {
           float c = dot(-L, normalize(u[b + 4].xyz));
           att *= c >= u[b + 5].y ? pow(max(c, 0.0), u[b + 4].w) : 0.0;
         }
@@ -59,18 +66,17 @@ var mekaGL = {
     void main() {
       gl_Position = mat4(u[0], u[1], u[2], u[3]) * vec4(aPosition, 1.0);
       vTexCoord = aTexCoord;
-      if (u[4].x == 0.0) {
+      if (!LIGHTING) {
         vColor = aColor;
         return;
       }
-      bool tracks = u[4].w != 0.0;
-      vec4 ma = tracks ? aColor : u[6];
-      vec4 md = tracks ? aColor : u[7];
+      vec4 ma = TRACKS ? aColor : u[6];
+      vec4 md = TRACKS ? aColor : u[7];
       vec3 c = u[9].rgb + ma.rgb * u[5].rgb;
-      if (u[10].y != 0.0)
-        c += lightTerm(12, aPosition, aNormal, ma.rgb, md.rgb, u[8].rgb, u[10].x);
-      if (u[10].z != 0.0)
-        c += lightTerm(20, aPosition, aNormal, ma.rgb, md.rgb, u[8].rgb, u[10].x);
+      if (LIGHT0)
+        c += lightTerm(12, LOCAL0, SPOT0, aPosition, aNormal, ma.rgb, md.rgb, u[8].rgb, u[10].x);
+      if (LIGHT1)
+        c += lightTerm(20, LOCAL1, SPOT1, aPosition, aNormal, ma.rgb, md.rgb, u[8].rgb, u[10].x);
       vColor = vec4(clamp(c, 0.0, 1.0), clamp(md.a, 0.0, 1.0));
     }`,
 
@@ -83,12 +89,11 @@ var mekaGL = {
     out vec4 fragColor;
     void main() {
       vec4 c = vColor;
-      if (u[4].y != 0.0) {
+      if (TEXTURING) {
         vec3 t = texture(tex, vTexCoord).rgb;
-        float mode = u[4].z;
-        if (mode == 0.0)
+        if (ENV_MODE == 0)
           c.rgb *= t;
-        else if (mode == 3.0)
+        else if (ENV_MODE == 3)
           c.rgb = c.rgb * (vec3(1.0) - t) + u[11].rgb * t;
         else
           c.rgb = t;  // REPLACE and DECAL of an RGB texture
@@ -96,8 +101,34 @@ var mekaGL = {
       fragColor = c;
     }`,
 
-  compile: function(gl, flat) {
-    var head = '#version 300 es\n#define FLAT ' + (flat ? 'flat' : '') + '\n';
+  // The switches a batch is drawn under, from its uniforms (the shaders'
+  // tests as they were when each was a uniform): a name for its program
+  // and the shaders' definitions.
+  switches: function(flat) {
+    var u = this.uniforms;
+    var lighting = u[16] != 0, texturing = u[17] != 0;
+    var s = {
+      LIGHTING: lighting, TRACKS: lighting && u[19] != 0,
+      LIGHT0: lighting && u[41] != 0, LIGHT1: lighting && u[42] != 0,
+      TEXTURING: texturing, ENV_MODE: texturing ? u[18] : 0,
+    };
+    for (var i = 0; i < 2; i++) {
+      var on = s['LIGHT' + i], b = 4 * (12 + 8 * i);
+      s['LOCAL' + i] = on && u[b + 15] != 0;
+      s['SPOT' + i] = s['LOCAL' + i] && u[b + 20] != 180;
+    }
+    var key = flat ? 'f' : 's';
+    var defines = '#define FLAT ' + (flat ? 'flat' : '') + '\n';
+    for (var name in s) {
+      key += Number(s[name]);
+      defines += '#define ' + name + ' ' + (typeof s[name] === 'boolean' ? s[name] : s[name] | 0) +
+                 '\n';
+    }
+    return {key: key, defines: defines};
+  },
+
+  compile: function(gl, defines) {
+    var head = '#version 300 es\n' + defines;
     var program = gl.createProgram();
     [[gl.VERTEX_SHADER, this.vertexShader], [gl.FRAGMENT_SHADER, this.fragmentShader]].forEach(
       function(s) {
@@ -122,8 +153,9 @@ var mekaGL = {
     if (!gl)
       return 0;
     this.gl = gl;
-    this.programs = [this.compile(gl, false), this.compile(gl, true)];
+    this.programs = {};
     this.current = null;
+    this.flat = null;
     gl.bindVertexArray(gl.createVertexArray());
     gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
     gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, gl.createBuffer());
@@ -139,14 +171,21 @@ var mekaGL = {
 
   draw: function(lines, flat, vertices, vertexCount, indices, indexCount, uniforms) {
     var gl = this.gl;
-    var p = this.programs[flat ? 1 : 0];
-    if (this.current !== p) {
-      gl.useProgram(p.program);
-      this.current = p;
-    }
     if (uniforms) {
       this.uniforms.set(HEAPF32.subarray(uniforms >> 2, (uniforms >> 2) + 28 * 4));
       this.version++;
+    }
+    if (uniforms || flat !== this.flat) {
+      var s = this.switches(flat);
+      this.flat = flat;
+      this.key = s.key;
+      if (!this.programs[s.key])
+        this.programs[s.key] = this.compile(gl, s.defines);
+    }
+    var p = this.programs[this.key];
+    if (this.current !== p) {
+      gl.useProgram(p.program);
+      this.current = p;
     }
     if (p.version !== this.version) {
       gl.uniform4fv(p.u, this.uniforms);
