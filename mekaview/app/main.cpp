@@ -8,6 +8,7 @@
 #include "input.h"
 #include "menus.h"
 #include "platform/desktop.h"
+#include "platform/input_gate.h"
 #include "platform/swap_control.h"
 #include "render/display.h"
 #include "settings.h"

@@ -17,7 +17,8 @@
 #include "gl_window.h"
 #include "platform/desktop.h"
 #include "platform/font_coverage.h"
-#include "platform/gtk_backend.h"
+#include "platform/desktop_backend.h"
+#include "platform/gtk_desktop.h"
 #include "platform/message_box.h"
 #include "platform/popup_menu.h"
 #include "platform/text_encoding.h"
@@ -26,8 +27,9 @@ namespace {
 
 const DesktopBackend* startGtk()
 {
+    static const DesktopStart gtkStart = {mekaviewStartGtkDesktop, true};
     desktopSetTexts(everyText());
-    desktopUseBackend(&gtkDesktopBackend);
+    desktopUseStart(&gtkStart);
     return desktopBackend();
 }
 
