@@ -14,6 +14,7 @@
 #include "gl_window.h"
 #include "render/display.h"
 #include "render/parts.h"
+#include "render/plain_frames.h"
 #include "render/texture_upload.h"
 #include "start_state.h"
 #include "state/robot_state.h"
