@@ -11,6 +11,13 @@ JOBS ?= $(shell nproc)
 # The builds make test runs stop at any warning.
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEKAVIEW_WERROR=ON
 
+# $(call configure,folder,cmake flags[,environment]): configures the build
+# folder, with cmake's output kept in folder/configure.log, which is named,
+# and its end shown, when configuring fails.
+configure = mkdir -p $(1) && $(3) cmake -S . -B $(1) $(2) >$(1)/configure.log 2>&1 || \
+  { echo "make: configuring $(1) failed; cmake's output is in $(1)/configure.log:" >&2; \
+    tail -n 20 $(1)/configure.log >&2; exit 1; }
+
 .PHONY: all deps build run run-armview test test-plain test-nogtk test-sanitize \
         sanitize-build fuzz bench screenshots clean install deps-windows windows test-windows
 
@@ -20,7 +27,7 @@ deps:
 	@tools/install-deps.sh
 
 build: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@$(call configure,$(BUILD),$(CMAKE_FLAGS))
 	@cmake --build $(BUILD) -j$(JOBS)
 
 run: build
@@ -36,7 +43,7 @@ test-plain: build
 
 # freeglut's own menus and message boxes on stderr instead of GTK.
 test-nogtk: deps
-	@cmake -S . -B $(BUILD)-nogtk $(CMAKE_FLAGS) -DMEKAVIEW_WITH_GTK=OFF -DMEKAVIEW_BENCH=OFF >/dev/null
+	@$(call configure,$(BUILD)-nogtk,$(CMAKE_FLAGS) -DMEKAVIEW_WITH_GTK=OFF -DMEKAVIEW_BENCH=OFF)
 	@cmake --build $(BUILD)-nogtk -j$(JOBS)
 	ctest --test-dir $(BUILD)-nogtk --output-on-failure -j$(JOBS) -L nogtk
 
@@ -44,8 +51,8 @@ test-nogtk: deps
 # for FUZZ_SECONDS each inside the suite.
 FUZZ_SECONDS ?= 15
 sanitize-build: deps
-	@CC=clang CXX=clang++ cmake -S . -B $(BUILD)-sanitize $(CMAKE_FLAGS) -DMEKAVIEW_SANITIZE=ON \
-	  -DMEKAVIEW_FUZZ=ON -DFUZZ_SECONDS=$(FUZZ_SECONDS) -DMEKAVIEW_BENCH=OFF >/dev/null
+	@$(call configure,$(BUILD)-sanitize,$(CMAKE_FLAGS) -DMEKAVIEW_SANITIZE=ON -DMEKAVIEW_FUZZ=ON \
+	  -DFUZZ_SECONDS=$(FUZZ_SECONDS) -DMEKAVIEW_BENCH=OFF,CC=clang CXX=clang++)
 	@cmake --build $(BUILD)-sanitize -j$(JOBS)
 
 test-sanitize: sanitize-build
@@ -86,8 +93,8 @@ deps-windows:
 
 windows: deps-windows
 	@tools/windows/build-freeglut.sh $(WINBUILD)
-	@cmake -S . -B $(WINBUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-	  -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@$(call configure,$(WINBUILD),-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release)
 	@cmake --build $(WINBUILD) -j$(JOBS)
 	@tools/windows/pack-zip.sh $(WINBUILD) $(WINZIP)
 
