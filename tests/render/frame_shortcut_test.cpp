@@ -61,18 +61,9 @@ protected:
     }
 };
 
-bool isClear(const std::uint8_t* p)
-{
-    return std::abs(p[0] - clearR) <= 2 && std::abs(p[1] - clearG) <= 2 && std::abs(p[2] - clearB) <= 2;
-}
-
 long robotPixels(const Frame& f)
 {
-    long n = 0;
-    for (int y = 0; y < f.height; y++)
-        for (int x = 0; x < f.width; x++)
-            n += !isClear(f.at(x, y));
-    return n;
+    return f.countNot(0, 0, f.width, f.height, clearR, clearG, clearB);
 }
 
 long differingPixels(const Frame& a, const Frame& b)

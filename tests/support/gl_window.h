@@ -21,3 +21,9 @@ Frame readFrontBuffer();
 // The clear colour as stored in 8-bit channels.
 constexpr int clearR = 148, clearG = 181, clearB = 232;
 
+// Whether the pixel shows the clear colour (within Frame's tolerance).
+inline bool isClear(const Frame& f, int x, int y)
+{
+    return f.isColor(x, y, clearR, clearG, clearB);
+}
+
