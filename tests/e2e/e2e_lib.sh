@@ -88,13 +88,15 @@ frames_change() {
   [ "$a" != "$b" ]
 }
 
-# The window stays the same for a second.
+# The window shows the same picture in ${1:-10} shots in a row. A shot
+# takes longer than a frame, and whatever moves changes the picture from
+# one frame to the next, so the count of shots decides, not a pause.
 frames_still() {
-  local a b
+  local a n
   a=$(shot)
-  sleep 1
-  b=$(shot)
-  [ "$a" = "$b" ]
+  for ((n = 1; n < ${1:-10}; n++)); do
+    [ "$(shot)" = "$a" ] || return 1
+  done
 }
 
 # Nothing on stderr but the notes about the missing texture files (GTK
