@@ -88,17 +88,6 @@ frames_change() {
   [ "$a" != "$b" ]
 }
 
-# The window shows the same picture in ${1:-10} shots in a row. A shot
-# takes longer than a frame, and whatever moves changes the picture from
-# one frame to the next, so the count of shots decides, not a pause.
-frames_still() {
-  local a n
-  a=$(shot)
-  for ((n = 1; n < ${1:-10}; n++)); do
-    [ "$(shot)" = "$a" ] || return 1
-  done
-}
-
 # Nothing on stderr but the notes about the missing texture files (GTK
 # warnings or criticals would show here).
 no_unexpected_stderr() {

@@ -65,16 +65,6 @@ frame_drawn() {
 # A hash of the client area's pixels.
 shot() { import -window root -crop "${cw}x${ch}+${cx}+${cy}" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
 frames_change() { local a; a=$(shot); sleep 0.3; [ "$a" != "$(shot)" ]; }
-# The same picture in ${1:-10} shots in a row: a shot takes longer than a
-# frame, and whatever moves changes the picture from one frame to the next.
-frames_still() {
-  local a n
-  a=$(shot)
-  for ((n = 1; n < ${1:-10}; n++)); do
-    [ "$(shot)" = "$a" ] || return 1
-  done
-}
-shot_differs() { [ "$(shot)" != "$1" ]; }
 # Colours in a rectangle of the client area (W H X Y), as a count.
 colours_in() { import -window root -crop "${1}x${2}+$((cx + $3))+$((cy + $4))" -format '%k' info: 2>/dev/null; }
 
