@@ -83,7 +83,15 @@ static void startSquatDance()
 }
 
 // The entries of 五花八門 by value, in the order of modeLabels.
-enum class ModeEntry { Show = 1, Walk, Squat, Kick, Armed, Flight, Transform };
+enum class ModeEntry {
+    Show = 1,
+    Walk,
+    Squat,
+    Kick,
+    Armed,
+    Flight,
+    Transform
+};
 
 void onModeMenu(int value)
 {

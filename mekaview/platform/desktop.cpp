@@ -11,9 +11,9 @@
 struct Desktop {
     bool (*idleRunner)();
     std::vector<std::string> textsUtf8;
-    const DesktopStart* testStart;   // set by desktopUseStart
-    const DesktopBackend* backend;   // started, or nullptr
-    int modalDepth;                  // menus and boxes up, one inside the other
+    const DesktopStart* testStart;  // set by desktopUseStart
+    const DesktopBackend* backend;  // started, or nullptr
+    int modalDepth;                 // menus and boxes up, one inside the other
 };
 static Desktop desktop;
 

@@ -83,7 +83,8 @@ DesktopStart primaryDesktopStart();
 // freeglut's menus and boxes on stderr: always there, the fallback.
 extern const DesktopBackend glutDesktopBackend;
 const DesktopBackend* startGlutDesktop(const DesktopHost* host,
-                                       const std::vector<std::string>& textsUtf8, std::string* cause);
+                                       const std::vector<std::string>& textsUtf8,
+                                       std::string* cause);
 
 // The freeglut menu made for menu id, or 0 (read by the tests).
 int glutMenuOf(int id);

@@ -28,7 +28,8 @@ static GtkState gtk;
 
 // A box with no owner window is what mekaview shows on purpose; GTK's
 // note that it discourages this would only clutter the console.
-static void filterGtkMessage(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer data)
+static void filterGtkMessage(const gchar* domain, GLogLevelFlags level, const gchar* message,
+                             gpointer data)
 {
     if (message && std::strstr(message, "without a transient parent"))
         return;
@@ -225,8 +226,9 @@ const DesktopBackend gtkDesktopBackend = {"GTK", ignoreMenuStep, attachGtkMenus,
 
 // The module's one export: the program opens it on first use, so that
 // start-up pays for none of GTK's libraries.
-extern "C" __attribute__((visibility("default"))) const DesktopBackend* mekaviewStartGtkDesktop(
-    const DesktopHost* host, const std::vector<std::string>& textsUtf8, std::string* cause)
+extern "C" __attribute__((visibility("default"))) const DesktopBackend*
+mekaviewStartGtkDesktop(const DesktopHost* host, const std::vector<std::string>& textsUtf8,
+                        std::string* cause)
 {
     return startGtk(host, textsUtf8, cause);
 }

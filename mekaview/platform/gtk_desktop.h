@@ -9,8 +9,8 @@ constexpr const char* gtkDesktopFile = "mekaview-gtk.so";
 constexpr const char* gtkDesktopEntry = "mekaviewStartGtkDesktop";
 
 extern "C" const DesktopBackend* mekaviewStartGtkDesktop(const DesktopHost* host,
-                                                        const std::vector<std::string>& textsUtf8,
-                                                        std::string* cause);
+                                                         const std::vector<std::string>& textsUtf8,
+                                                         std::string* cause);
 
 // The table it returns (for the tests, which link the backend in).
 extern const DesktopBackend gtkDesktopBackend;

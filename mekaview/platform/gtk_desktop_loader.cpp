@@ -16,7 +16,8 @@ static const DesktopBackend* startGtkModule(const DesktopHost* host,
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* why = dlerror();
-        *cause = std::string("cannot load the GTK menus and boxes (") + (why ? why : gtkDesktopFile) + ")";
+        *cause = std::string("cannot load the GTK menus and boxes (") +
+                 (why ? why : gtkDesktopFile) + ")";
         return nullptr;
     }
     auto start = (DesktopStartFunction)dlsym(handle, gtkDesktopEntry);

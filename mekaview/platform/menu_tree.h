@@ -24,7 +24,8 @@ constexpr int menuDepthLimit = 8;
 
 // Whether a backend building menus[...] at depth (0 for the root) shows
 // item's submenu: a known menu, not deeper than menuDepthLimit.
-inline bool showsSubMenu(const std::vector<MenuRecord>& menus, const MenuItemRecord& item, int depth)
+inline bool showsSubMenu(const std::vector<MenuRecord>& menus, const MenuItemRecord& item,
+                         int depth)
 {
     return depth < menuDepthLimit && item.subMenu >= 1 && item.subMenu <= (int)menus.size();
 }

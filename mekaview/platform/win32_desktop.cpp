@@ -171,7 +171,7 @@ static bool attachWin32Menus(const std::vector<MenuRecord>&, int)
 }
 
 static const DesktopBackend win32DesktopBackend = {"Win32", ignoreMenuStep, attachWin32Menus,
-                                                  runWin32Menu, runWin32Box};
+                                                   runWin32Menu, runWin32Box};
 
 static const DesktopBackend* startWin32(const DesktopHost* host, const std::vector<std::string>&,
                                         std::string*)

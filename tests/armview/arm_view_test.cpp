@@ -92,9 +92,18 @@ bool resizeWindow(int w, int h)
     return false;
 }
 
-bool isWhite(const Frame& f, int x, int y) { return f.isColor(x, y, 255, 255, 255, 0); }
-bool isRed(const Frame& f, int x, int y) { return f.isColor(x, y, 255, 0, 0, 0); }
-bool isBlack(const Frame& f, int x, int y) { return f.isColor(x, y, 0, 0, 0, 0); }
+bool isWhite(const Frame& f, int x, int y)
+{
+    return f.isColor(x, y, 255, 255, 255, 0);
+}
+bool isRed(const Frame& f, int x, int y)
+{
+    return f.isColor(x, y, 255, 0, 0, 0);
+}
+bool isBlack(const Frame& f, int x, int y)
+{
+    return f.isColor(x, y, 0, 0, 0, 0);
+}
 
 // What the window shows after the last swap.
 Frame readFront()
@@ -366,7 +375,8 @@ TEST_F(ArmView, SwingChangesOnlyTheGun)
     int changed = 0;
     for (int y = 0; y < folded.height; y++)
         for (int x = 0; x < folded.width; x++) {
-            bool same = folded.isColor(x, y, down.at(x, y)[0], down.at(x, y)[1], down.at(x, y)[2], 0);
+            bool same =
+                folded.isColor(x, y, down.at(x, y)[0], down.at(x, y)[1], down.at(x, y)[2], 0);
             if (same)
                 continue;
             changed++;

@@ -11,13 +11,12 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
-
 #include "app/menus.h"
 #include "app/texts.h"
 #include "gl_window.h"
 #include "platform/desktop.h"
-#include "platform/font_coverage.h"
 #include "platform/desktop_backend.h"
+#include "platform/font_coverage.h"
 #include "platform/gtk_desktop.h"
 #include "platform/message_box.h"
 #include "platform/popup_menu.h"

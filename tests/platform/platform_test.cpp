@@ -189,31 +189,47 @@ TEST(Backend, ATestBackendReplacesTheBuildsAndCanBeTakenBack)
 
 // Backends of the test's own, which count their starts and boxes.
 int starts;
-bool opensOnRelease(const std::vector<MenuRecord>&, int) { return true; }
-bool chooseNothing(const std::vector<MenuRecord>&, int, int*, int*) { return false; }
-const DesktopBackend withMenus = {"with menus", ignoreMenuStep, opensOnRelease, chooseNothing, seeBox};
+bool opensOnRelease(const std::vector<MenuRecord>&, int)
+{
+    return true;
+}
+bool chooseNothing(const std::vector<MenuRecord>&, int, int*, int*)
+{
+    return false;
+}
+const DesktopBackend withMenus = {"with menus", ignoreMenuStep, opensOnRelease, chooseNothing,
+                                  seeBox};
 
 const DesktopBackend* withoutMenus()
 {
     static const DesktopBackend backend = {"without menus", glutDesktopBackend.menuStep,
-                                           glutDesktopBackend.attachMenus, glutDesktopBackend.runMenu,
-                                           seeBox};
+                                           glutDesktopBackend.attachMenus,
+                                           glutDesktopBackend.runMenu, seeBox};
     return &backend;
 }
-const DesktopBackend* glutBackend() { return &glutDesktopBackend; }
-const DesktopBackend* withMenusBackend() { return &withMenus; }
+const DesktopBackend* glutBackend()
+{
+    return &glutDesktopBackend;
+}
+const DesktopBackend* withMenusBackend()
+{
+    return &withMenus;
+}
 
-const DesktopBackend* startWithMenus(const DesktopHost*, const std::vector<std::string>&, std::string*)
+const DesktopBackend* startWithMenus(const DesktopHost*, const std::vector<std::string>&,
+                                     std::string*)
 {
     starts++;
     return &withMenus;
 }
-const DesktopBackend* startWithoutMenus(const DesktopHost*, const std::vector<std::string>&, std::string*)
+const DesktopBackend* startWithoutMenus(const DesktopHost*, const std::vector<std::string>&,
+                                        std::string*)
 {
     starts++;
     return withoutMenus();
 }
-const DesktopBackend* failToStart(const DesktopHost*, const std::vector<std::string>&, std::string* cause)
+const DesktopBackend* failToStart(const DesktopHost*, const std::vector<std::string>&,
+                                  std::string* cause)
 {
     starts++;
     *cause = "the test's backend could not start (on purpose)";
@@ -235,10 +251,12 @@ TEST(Backend, TheStartChoosesTheBackendOnceAndAFailedOneFallsBackToFreeglut)
     };
     const Case cases[] = {
         {"start works", {startWithMenus, true}, withMenusBackend, false, true, 1, ""},
+        // clang-format off
         {"start fails", {failToStart, true}, glutBackend, false, false, 0,
          "mekaview: the test's backend could not start (on purpose); message boxes are printed "
          "here, and the right button opens freeglut's menu from the next click on, which cannot "
          "show Chinese labels\n[t]\nx\n"},
+        // clang-format on
         {"a backend without menus", {startWithoutMenus, false}, withoutMenus, true, false, 1, ""},
     };
     for (const Case& c : cases) {

@@ -22,10 +22,10 @@
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
-#include <sys/ioctl.h>
 #include <random>
 #include <sstream>
 #include <string>
+#include <sys/ioctl.h>
 #include <type_traits>
 #include <unistd.h>
 #include <vector>
@@ -37,9 +37,9 @@
 #include "app/settings.h"
 #include "app/texts.h"
 #include "gl_window.h"
+#include "platform/text_encoding.h"
 #include "record_snapshot.h"
 #include "recording_desktop.h"
-#include "platform/text_encoding.h"
 #include "render/display.h"
 #include "start_state.h"
 #include "state/redisplay.h"
@@ -65,10 +65,10 @@ void answerBox(const char* title, const char* text)
 // name them all, so a member added to RobotState (or HandPose, LegPose)
 // stops this file from compiling until it is named here, and its floats
 // are then checked by their type, with no list of the float fields.
-#define MEKAVIEW_RECORD_MEMBERS                                                                  \
-    solidMode, shadeModel, texturing, quadric, textureIds, bodyYaw, yawAxisX, bodyPitch, bodyZ, \
-        bodyLift, headYaw, packPitch, thrusterZ, wingRoot, wingTip, armAxis, shoulder, elbow,    \
-        hand, gunColor, muzzleZ, legAxis, leg, liftHip, liftKnee, hipBoxZ, phase, phaseFrames,   \
+#define MEKAVIEW_RECORD_MEMBERS                                                                    \
+    solidMode, shadeModel, texturing, quadric, textureIds, bodyYaw, yawAxisX, bodyPitch, bodyZ,    \
+        bodyLift, headYaw, packPitch, thrusterZ, wingRoot, wingTip, armAxis, shoulder, elbow,      \
+        hand, gunColor, muzzleZ, legAxis, leg, liftHip, liftKnee, hipBoxZ, phase, phaseFrames,     \
         transformed, morphReverse, kickValue, flightValue, flashLit, firing, fingerCycle
 #define MEKAVIEW_NAMES(...) #__VA_ARGS__
 #define MEKAVIEW_NAMES_OF(list) MEKAVIEW_NAMES(list)

@@ -26,4 +26,3 @@ inline bool isClear(const Frame& f, int x, int y)
 {
     return f.isColor(x, y, clearR, clearG, clearB);
 }
-
