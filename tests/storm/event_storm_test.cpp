@@ -123,10 +123,40 @@ void nonNumbers(const std::string& name, const T& value, std::ostringstream& out
     }
 }
 
+// The same walk without the names, for every event: true if every float
+// is a number.
+template <class T>
+bool allNumbers(const T& value)
+{
+    if constexpr (std::is_same_v<T, float>) {
+        return std::isfinite(value);
+    } else if constexpr (std::is_array_v<T>) {
+        for (const auto& element : value)
+            if (!allNumbers(element))
+                return false;
+        return true;
+    } else if constexpr (std::is_same_v<T, HandPose>) {
+        const auto& [finger, gunAngle] = value;
+        return allNumbers(finger) && allNumbers(gunAngle);
+    } else if constexpr (std::is_same_v<T, LegPose>) {
+        const auto& [hip, knee, ankle] = value;
+        return allNumbers(hip) && allNumbers(knee) && allNumbers(ankle);
+    } else {
+        return true;  // nonNumbers has said which kinds these may be
+    }
+}
+
+template <class... Members>
+bool allNumbersOf(const Members&... members)
+{
+    return (allNumbers(members) && ...);
+}
+
 void recordNonNumbers(std::ostringstream& out)
 {
     const auto& [MEKAVIEW_RECORD_MEMBERS] = robot;
-    nonNumbersOf("", MEKAVIEW_NAMES_OF(MEKAVIEW_RECORD_MEMBERS), out, MEKAVIEW_RECORD_MEMBERS);
+    if (!allNumbersOf(MEKAVIEW_RECORD_MEMBERS))
+        nonNumbersOf("", MEKAVIEW_NAMES_OF(MEKAVIEW_RECORD_MEMBERS), out, MEKAVIEW_RECORD_MEMBERS);
 }
 
 struct StepRange {
