@@ -103,8 +103,9 @@ test-windows: windows
 	ctest --test-dir $(WINBUILD) --output-on-failure
 
 # make install  installs into PREFIX (default /usr/local; DESTDIR=... stages
-#               it elsewhere): mekaview and armview in bin/, the textures in
-#               share/mekaview/, the desktop entry and the icons
+#               it elsewhere): mekaview and armview in bin/, the GTK module
+#               in lib/mekaview/, the textures in share/mekaview/, the
+#               desktop entry and the icons
 PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)

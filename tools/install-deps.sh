@@ -8,7 +8,7 @@ packages=(
   freeglut3-dev libglu1-mesa-dev libgl-dev libgl1-mesa-dri
   libgtk-3-dev fonts-noto-cjk
   libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick locales
   openbox wmctrl mutter xwayland dbus-daemon desktop-file-utils
   clang libclang-rt-14-dev clang-format valgrind
 )

@@ -5,9 +5,11 @@
 
 #include "anim/idle_slot.h"
 #include "assets/texture_images.h"
+#include "command_line.h"
 #include "input.h"
 #include "menus.h"
 #include "platform/desktop.h"
+#include "platform/display_loss.h"
 #include "platform/input_gate.h"
 #include "platform/swap_control.h"
 #include "render/display.h"
@@ -36,6 +38,12 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
 #endif
 
+    // --help and --version answer, and an unknown option is refused,
+    // before anything needs a display.
+    int status = 0;
+    if (answerCommandLine(argc, argv, &status))
+        return status;
+
     // A pass word that could never be typed is refused before anything
     // else, so the one line saying so is all the program prints.
     if (!loadSettings())
@@ -43,6 +51,7 @@ int main(int argc, char** argv)
 
     loadTextureImages();
 
+    watchForLostDisplay();
     createWindow(&argc, argv);
     requestVsync();  // animations at the display's rate, not the CPU's
 

@@ -15,7 +15,7 @@ const char* squatPasswordProblem(const char* value)
     if (length == 0)
         return "it is empty";
     if (length > (std::size_t)passwordBufferSize - 1)
-        return "it is longer than 11 characters";
+        return "it is longer than 11 bytes";
     for (std::size_t i = 0; i < length; i++)
         if (isWhiteSpace((unsigned char)value[i]))
             return "it holds white space";
@@ -30,7 +30,7 @@ bool loadSettings()
         return true;
     }
     if (const char* problem = squatPasswordProblem(value)) {
-        warn("%s can never be typed at the prompt: %s (use 1 to 11 characters without white "
+        warn("%s can never be typed at the prompt: %s (use 1 to 11 bytes without white "
              "space, or unset it for the default)",
              squatPasswordVariable, problem);
         return false;

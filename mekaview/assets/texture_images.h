@@ -1,10 +1,12 @@
 // The four texture images: headerless RGB rasters of fixed size, read once
-// at start-up from the working directory and uploaded by the drawers. The
+// at start-up (from the working directory, or else from the folder they are
+// installed in) and uploaded by the drawers. The
 // sizes are written here only; tools/make_textures.cpp draws the files to
 // them.
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // Width and height in pixels of each image.
 constexpr int buttonWidth = 64, buttonHeight = 64;   // "button.raw", the pelvis ball
@@ -35,5 +37,15 @@ extern TextureImage winImage;
 // than the image gets one warning line. Returns the bytes read.
 std::size_t loadTextureImage(TextureImage& image, const char* path);
 
-// Reads the four images from the working directory, in the fixed order.
+// The folder the images are installed in, found from the program's own
+// path (share/mekaview from its bin/; on Windows the .exe's folder).
+std::string installedTextureFolder();
+
+// Fills image from its file in the working directory; where that cannot be
+// opened, from installedFolder. A file found is used as it is (a short one
+// gets its warning); one found in neither gets one line naming both
+// folders and stays black. Returns the bytes read.
+std::size_t findTextureImage(TextureImage& image, const std::string& installedFolder);
+
+// Finds the four images, in the fixed order.
 void loadTextureImages();

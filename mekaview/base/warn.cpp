@@ -2,7 +2,10 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 #include <unistd.h>
+
+#include "terminal_text.h"
 
 void warn(const char* format, ...)
 {
@@ -19,10 +22,11 @@ void warn(const char* format, ...)
     std::size_t length = (std::size_t)prefix + (std::size_t)body;
     if (length > sizeof line - 2)
         length = sizeof line - 2;
-    line[length++] = '\n';
+    // The line is held in UTF-8; the terminal shows the locale's set.
+    std::string shown = terminalText(std::string(line, length)) + "\n";
     std::fflush(stderr);
     // The result is not checked on purpose: nothing better can be done
     // with a diagnostic that cannot be written than to drop it.
-    ssize_t written = write(STDERR_FILENO, line, length);
+    ssize_t written = write(STDERR_FILENO, shown.data(), shown.size());
     (void)written;
 }

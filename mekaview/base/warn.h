@@ -3,7 +3,8 @@
 // written.
 #pragma once
 
-// Writes "mekaview: " and the formatted text as one line on stderr. A line
+// Writes "mekaview: " and the formatted text (UTF-8) as one line on stderr,
+// in the character set of the user's locale (terminal_text.h). A line
 // that cannot be written (stderr closed, or a pipe whose reader is gone)
 // is dropped; the program goes on.
 // The format is checked as printf's; the Windows build names the C99

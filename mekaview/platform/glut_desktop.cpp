@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "base/terminal_text.h"
 #include "desktop_backend.h"
 
 // The freeglut menu made for each menu of the tree (glutMenus[id - 1]):
@@ -87,7 +88,9 @@ static bool runGlutMenu(const std::vector<MenuRecord>&, int, int*, int*)
 
 static void printBox(const char* titleUtf8, const char* textUtf8)
 {
-    std::fprintf(stderr, "[%s]\n%s\n", titleUtf8, textUtf8);
+    // In the character set of the terminal the box is read on.
+    std::string box = terminalText(std::string("[") + titleUtf8 + "]\n" + textUtf8 + "\n");
+    std::fputs(box.c_str(), stderr);
     std::fflush(stderr);
 }
 

@@ -1,5 +1,5 @@
 // What the program and mekaview-gtk.so, the GTK backend (gtk_desktop.cpp),
-// agree on: the module's file name, found beside the program, and the one
+// agree on: the module's file name (gtk_desktop_loader.cpp finds it), and the one
 // function it exports, which starts GTK and returns its table.
 #pragma once
 

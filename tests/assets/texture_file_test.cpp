@@ -148,4 +148,64 @@ TEST(TextureFile, StartUpReadsTheFourNamesFromTheWorkingDirectory)
     unlink("gun.raw");
 }
 
+TEST(TextureFile, AFileNotInTheWorkingDirectoryIsReadFromTheInstalledFolder)
+{
+    const std::size_t full = imageBytes(footImage);
+    const std::string installed = scratch("installed");
+    mkdir(installed.c_str(), 0755);
+    const std::string there = installed + "/foot.raw";
+
+    enum Kind { None, Full, Short, Directory };
+    const struct {
+        const char* name;
+        Kind here;  // foot.raw in the working directory
+        Kind there;  // in the installed folder
+        std::size_t readBack;
+        const char* line;  // what the one line names; nullptr: no line
+    } cases[] = {
+        {"only installed", None, Full, full, nullptr},
+        {"a folder here, installed", Directory, Full, full, nullptr},
+        {"short here: the file found is used", Short, Full, 10, "foot.raw: file too short"},
+        {"short installed", None, Short, 10, "installed/foot.raw: file too short"},
+        {"in neither", None, None, 0, "foot.raw: cannot read from the working directory"},
+    };
+    auto make = [](const std::string& path, Kind kind) {
+        if (kind == Full || kind == Short)
+            writeBytes(path, kind == Full ? imageBytes(footImage) : 10);
+        else if (kind == Directory)
+            mkdir(path.c_str(), 0755);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        make("foot.raw", c.here);
+        make(there, c.there);
+
+        std::memset(footImage.pixels, 0xee, full);
+        testing::internal::CaptureStderr();
+        std::size_t got = findTextureImage(footImage, installed);
+        std::string err = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(got, c.readBack);
+        EXPECT_EQ(footImage.pixels[c.readBack - (c.readBack > 0)], c.readBack ? pattern(c.readBack - 1) : 0u);
+        EXPECT_EQ(footImage.pixels[full - 1], c.readBack == full ? pattern(full - 1) : 0u);
+        if (c.line) {
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            EXPECT_NE(err.find(c.line), std::string::npos) << err;
+        } else {
+            EXPECT_EQ(err, "");
+        }
+        if (c.here == None && c.there == None) {
+            // Both folders, each with why.
+            std::string here = scratch("");
+            here.pop_back();
+            EXPECT_NE(err.find(here + " (No such file or directory)"), std::string::npos) << err;
+            EXPECT_NE(err.find(installed + " (No such file or directory)"), std::string::npos) << err;
+        }
+        unlink("foot.raw");
+        rmdir("foot.raw");
+        unlink(there.c_str());
+    }
+    rmdir(installed.c_str());
+}
+
 }  // namespace

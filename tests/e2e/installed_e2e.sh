@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The installed tree: `cmake --install` into a staging prefix puts the
 # programs, the texture images, a desktop entry that desktop-file-validate
-# accepts and the icons in place, and mekaview started as the entry says
-# (its Exec, in its Path) finds its textures: the textured parts differ
-# from a run without them, and with GTK (gtk) its menus and boxes come from
-# the installed module. A DESTDIR install writes the entry for the final
-# prefix. On a private X server:
+# accepts, the icons and (gtk) the GTK module, a private library under
+# lib/, in place. Typed in a terminal in any folder, the installed mekaview
+# finds its textures in share/mekaview and prints nothing: the same robot
+# as started there, and textured (unlike a run without them); a texture
+# in neither place gets one line naming both folders. With GTK (gtk) its
+# menus and boxes come from the installed module. A DESTDIR install writes
+# the entry for the final prefix. On a private X server:
 #   installed_e2e.sh path/to/cmake path/to/build-folder gtk|glut
 set -u
 export LC_ALL=C.UTF-8
@@ -39,6 +41,12 @@ for f in bin/mekaview bin/armview share/mekaview/button.raw share/mekaview/foot.
          share/mekaview/gun.raw share/mekaview/win.raw share/applications/mekaview.desktop; do
   [ -s "$prefix/$f" ] || fail "$f is not installed"
 done
+module=$(cd "$prefix" && find . -name mekaview-gtk.so | sed 's|^\./||')
+if [ "$desktop" = gtk ]; then
+  [[ $module == lib*/mekaview/mekaview-gtk.so ]] || fail "the GTK module is at '$module', want lib.../mekaview/"
+else
+  [ -z "$module" ] || fail "a build without GTK installed $module"
+fi
 for size in 16 32 48 64 128 256; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/mekaview.png
   [ "$(identify -format '%m %wx%h' "$icon" 2>/dev/null)" = "PNG ${size}x${size}" ] ||
@@ -50,12 +58,11 @@ entry=$prefix/share/applications/mekaview.desktop
 command -v desktop-file-validate >/dev/null || fail "desktop-file-validate not found (tools/install-deps.sh)"
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"
 exec_line=$(entry_key "$entry" Exec)
-path=$(entry_key "$entry" Path)
 # The one argument, quoted as the entry format allows.
 program=${exec_line#\"}
 program=${program%\"}
 [ "$program" = "$prefix/bin/mekaview" ] || fail "Exec is $exec_line"
-[ "$path" = "$prefix/share/mekaview" ] || fail "Path is $path"
+grep -q '^Path=' "$entry" && fail "the entry still sets Path: the program finds its textures itself"
 [ "$(entry_key "$entry" Terminal)" = true ] || fail "Terminal is not true: the pass word is typed on the console"
 [ -n "$(entry_key "$entry" 'Name\[zh_TW\]')" ] || fail "no Name[zh_TW]"
 [ "$(entry_key "$entry" Icon)" = mekaview ] || fail "Icon is not mekaview"
@@ -77,9 +84,10 @@ stop_program() { kill "$pid"; wait "$pid" 2>/dev/null; pid=""; }
 # The pelvis ball ("button.raw") and the shin of leg 1 ("foot.raw") of the front view.
 pelvis=24x24+288+245 shin=50x100+235+400
 
-step "started as the entry says: the textured robot"
-run_program "$path" textured
-[ -z "$(grep 'raw' "$stage/err")" ] || fail "the installed program did not find its textures"
+textures=$prefix/share/mekaview
+step "started in $textures: the textured robot"
+run_program "$textures" textured
+[ -s "$stage/err" ] && fail "the installed program printed something"
 [ "$(xprop -id "$main" WM_CLASS)" = "WM_CLASS(STRING) = \"mekaview\", \"$wm_class\"" ] ||
   fail "the window's $(xprop -id "$main" WM_CLASS) does not match StartupWMClass=$wm_class"
 textured_pelvis=$(part $pelvis) textured_shin=$(part $shin)
@@ -91,11 +99,21 @@ if [ "$desktop" = gtk ]; then
 fi
 stop_program
 
-step "the same program in an empty folder: no textures"
+step "the same program typed in an empty folder: the same robot, nothing printed"
 mkdir "$stage/empty"
-run_program "$stage/empty" untextured
-grep -q 'raw' "$stage/err" || fail "no note about the missing textures"
-[ "$(part $pelvis)" != "$textured_pelvis" ] || fail "the pelvis ball looks the same without its texture"
+run_program "$stage/empty" "empty folder"
+[ -s "$stage/err" ] && fail "the installed program printed something"
+[ "$(part $pelvis)" = "$textured_pelvis" ] || fail "the pelvis ball differs from the run in $textures"
+[ "$(part $shin)" = "$textured_shin" ] || fail "the shin differs from the run in $textures"
+stop_program
+
+step "foot.raw in neither folder: one line naming both, the shin untextured"
+rm "$textures/foot.raw"
+run_program "$stage/empty" "no foot.raw"
+[ "$(wc -l <"$stage/err")" -eq 1 ] || fail "want one line on stderr"
+grep -q "^mekaview: foot.raw: cannot read .*$stage/empty.*$textures" "$stage/err" ||
+  fail "the line does not name foot.raw and both folders"
+[ "$(part $pelvis)" = "$textured_pelvis" ] || fail "the pelvis ball lost its texture"
 [ "$(part $shin)" != "$textured_shin" ] || fail "the shin looks the same without its texture"
 stop_program
 
@@ -105,6 +123,5 @@ DESTDIR=$stage/dest "$cmake" --install "$build" --prefix /opt/mekaview >"$stage/
 entry=$stage/dest/opt/mekaview/share/applications/mekaview.desktop
 [ -s "$stage/dest/opt/mekaview/bin/mekaview" ] || fail "nothing under DESTDIR"
 [ "$(entry_key "$entry" Exec)" = '"/opt/mekaview/bin/mekaview"' ] || fail "Exec is $(entry_key "$entry" Exec)"
-[ "$(entry_key "$entry" Path)" = /opt/mekaview/share/mekaview ] || fail "Path is $(entry_key "$entry" Path)"
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects the DESTDIR entry"
 echo "PASS"

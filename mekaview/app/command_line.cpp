@@ -1,0 +1,82 @@
+#include "command_line.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "assets/texture_images.h"
+#include "base/build_info.h"
+#include "base/terminal_text.h"
+#include "base/warn.h"
+#include "settings.h"
+
+static void printUsage()
+{
+    std::string texts = installedTextureFolder();
+    std::string usage =
+        "Usage: mekaview [--help | --version] [GLUT/X options]\n"
+        "\n"
+        "A lit, textured robot in two views (front and side) that walks, dances,\n"
+        "kicks, flies and transforms. Its menus and boxes are in Traditional Chinese.\n"
+        "\n"
+        "Keys (lower case):\n"
+        "  a / d        turn the robot left / right\n"
+        "  w / s        tilt it forward / back\n"
+        "  arrows       turn it (left, right); move it away, nearer (up, down)\n"
+        "  p / o        bend the fingers of the left / right hand\n"
+        "  f            guns fire on / off\n"
+        "  left click   the help box\n"
+        "\n"
+        "The right button opens the menu: 五花八門 (the animations: rest, walk, squat\n"
+        "dance, kick, armed, flight, transform), 機械人結構 (solid / wireframe),\n"
+        "繪圖設定 (shading, depth test), 光線設定 (lighting), 貼圖設定 (texture modes),\n"
+        "相關資訊 (About) and 離開程式 (quit, exit status 1).\n"
+        "\n"
+        "The texture images button.raw, foot.raw, gun.raw and win.raw are read from\n"
+        "the working directory, and those not there from " +
+        (texts.empty() ? std::string("the installed folder") : texts) +
+        ".\n"
+        "\n"
+        "Environment: " +
+        squatPasswordVariable +
+        " is the squat dance's pass word, typed\n"
+        "on the console (1 to 11 bytes, no white space; default " +
+        defaultSquatPassword +
+        ").\n"
+        "\n"
+        "Every other argument goes to GLUT: X options such as -display NAME work;\n"
+        "the window's place and size are fixed (1200 x 600 at 0, 0).\n"
+        "\n"
+        "  -h, --help   print this and exit\n"
+        "  --version    print the version and exit\n";
+    std::fputs(terminalText(usage).c_str(), stdout);
+}
+
+bool answerCommandLine(int argc, char** argv, int* status)
+{
+    for (int i = 1; i < argc; i++) {
+        const char* arg = argv[i];
+        if (std::strcmp(arg, "-display") == 0 || std::strcmp(arg, "-geometry") == 0) {
+            i++;  // GLUT's, with its value
+            continue;
+        }
+        if (std::strcmp(arg, "--") == 0)
+            break;
+        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+            printUsage();
+            *status = 0;
+            return true;
+        }
+        if (std::strcmp(arg, "--version") == 0) {
+            std::printf("mekaview %s\n", MEKAVIEW_VERSION);
+            *status = 0;
+            return true;
+        }
+        if (std::strncmp(arg, "--", 2) == 0) {
+            warn("unknown option %s; see mekaview --help", arg);
+            *status = 2;
+            return true;
+        }
+    }
+    return false;
+}
