@@ -4,7 +4,10 @@
 #            UndefinedBehaviorSanitizer (each test on a private Xvfb server)
 #            and the Windows build under Wine
 # make windows  cross-builds mekaview.exe and armview.exe for 64-bit Windows
-#            with mingw-w64 and packs dist/mekaview-windows-x86_64.zip
+#            with mingw-w64 and packs dist/mekaview-windows-x86_64.zip and
+#            the installer dist/mekaview-VERSION-setup-x86_64.exe
+# make deb   builds the Debian package dist/mekaview_VERSION-1_amd64.deb
+#            (and its -dbgsym) from debian/ with dpkg-buildpackage
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -19,7 +22,7 @@ configure = mkdir -p $(1) && $(3) cmake -S . -B $(1) $(2) >$(1)/configure.log 2>
     tail -n 20 $(1)/configure.log >&2; exit 1; }
 
 .PHONY: all deps build run run-armview test test-plain test-nogtk test-sanitize \
-        sanitize-build fuzz bench screenshots clean install deps-windows windows test-windows
+        sanitize-build fuzz bench screenshots clean install deps-windows windows test-windows deb
 
 all: build
 
@@ -85,7 +88,8 @@ screenshots: build
 	tools/screenshot-armview.sh $(BUILD) docs/armview.png
 
 # Windows: freeglut from Debian's source package, built static into the
-# build folder on first use; the programs linked static; the zip.
+# build folder on first use; the programs linked static; the zip and the
+# installer.
 WINBUILD ?= $(BUILD)-windows
 WINZIP ?= dist/mekaview-windows-x86_64.zip
 deps-windows:
@@ -97,6 +101,7 @@ windows: deps-windows
 	  -DCMAKE_BUILD_TYPE=Release)
 	@cmake --build $(WINBUILD) -j$(JOBS)
 	@tools/windows/pack-zip.sh $(WINBUILD) $(WINZIP)
+	@tools/windows/make-installer.sh $(WINBUILD) dist
 
 # Under Wine, one test at a time: they share the build's Wine prefix.
 test-windows: windows
@@ -110,5 +115,10 @@ PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
+# The package is built in a copy of the source under DEBBUILD.
+DEBBUILD ?= $(BUILD)-deb
+deb: deps
+	@tools/make-deb.sh dist $(DEBBUILD)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-nogtk $(BUILD)-sanitize $(WINBUILD) dist
+	rm -rf $(BUILD) $(BUILD)-nogtk $(BUILD)-sanitize $(WINBUILD) $(DEBBUILD) dist

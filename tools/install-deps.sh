@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick locales
   openbox wmctrl mutter xwayland dbus-daemon desktop-file-utils
   clang libclang-rt-14-dev clang-format valgrind
+  debhelper dpkg-dev lintian debootstrap appstream man-db pkgconf libx11-dev
 )
 
 exec "$(dirname "$0")"/apt-install-missing.sh "install-deps" "${packages[@]}"

@@ -2,8 +2,13 @@
 // end-to-end tests (run in the same prefix while the program runs):
 //   win_probe client    the GLUT window's client area on the screen: X Y W H
 //   win_probe box       the text of the box titled 使用說明, in UTF-8
-// Exits 1 when the window is not there.
+//   win_probe shortcut LNK  what the shell reads from the shortcut LNK: its
+//                       target, working folder and icon (path,index), one
+//                       line each, in UTF-8
+// Exits 1 when the window or the shortcut is not there.
 #include <windows.h>
+#include <shlobj.h>
+#include <shobjidl.h>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -18,6 +23,36 @@ static std::string utf8(const wchar_t* text)
     WideCharToMultiByte(CP_UTF8, 0, text, -1, &out[0], n, nullptr, nullptr);
     out.resize(std::strlen(out.c_str()));
     return out;
+}
+
+// Reads the .lnk file through the shell's own IShellLink, as Explorer does.
+static int printShortcut(const char* path)
+{
+    wchar_t wide[MAX_PATH];
+    if (!MultiByteToWideChar(CP_UTF8, 0, path, -1, wide, MAX_PATH) ||
+        FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
+        return 1;
+    IShellLinkW* link = nullptr;
+    IPersistFile* file = nullptr;
+    wchar_t target[MAX_PATH] = {}, folder[MAX_PATH] = {}, icon[MAX_PATH] = {};
+    int index = -1;
+    bool read = SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
+                                           IID_IShellLinkW, (void**)&link)) &&
+                SUCCEEDED(link->QueryInterface(IID_IPersistFile, (void**)&file)) &&
+                SUCCEEDED(file->Load(wide, STGM_READ)) &&
+                SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH)) &&
+                SUCCEEDED(link->GetWorkingDirectory(folder, MAX_PATH)) &&
+                SUCCEEDED(link->GetIconLocation(icon, MAX_PATH, &index));
+    if (file)
+        file->Release();
+    if (link)
+        link->Release();
+    CoUninitialize();
+    if (!read)
+        return 1;
+    std::printf("%s\n%s\n%s,%d\n", utf8(target).c_str(), utf8(folder).c_str(), utf8(icon).c_str(),
+                index);
+    return 0;
 }
 
 int main(int argc, char** argv)
@@ -41,6 +76,8 @@ int main(int argc, char** argv)
         std::fputs(utf8(text).c_str(), stdout);
         return 0;
     }
-    std::fprintf(stderr, "usage: win_probe client|box\n");
+    if (argc == 3 && std::strcmp(argv[1], "shortcut") == 0)
+        return printShortcut(argv[2]);
+    std::fprintf(stderr, "usage: win_probe client|box|shortcut LNK\n");
     return 2;
 }

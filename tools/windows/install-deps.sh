@@ -10,6 +10,7 @@ packages=(
   wine64 fonts-wine           # the tests run the programs under Wine
   fonts-noto-cjk              # the Chinese font Wine's UI font is linked to
   zip
+  nsis icoutils               # the installer, and the icon made from the PNGs
   xvfb xauth xdotool imagemagick libgtest-dev
 )
 

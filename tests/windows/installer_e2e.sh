@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# The Windows installer under Wine, in a Wine prefix of its own: made by
+# make-installer.sh from the build, `setup.exe /S` exits 0 and installs the
+# files into Program Files, a Start-menu shortcut (its target, working
+# folder and icon read back through the shell) and the uninstall key;
+# mekaview started as the shortcut says draws the textured robot and its
+# window carries the program's icon; the silent uninstall leaves no file of
+# ours and the registry as it was before. On a private X server:
+#   installer_e2e.sh BUILD_DIR
+set -u
+export LC_ALL=C.UTF-8
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+top=$(cd "$here/../.." && pwd)
+. "$here/../support/x11_helpers.sh"
+build=$(cd "${1:?usage: installer_e2e.sh BUILD_DIR}" && pwd)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/mekaview-installer.XXXXXX")
+# Nothing of Wine's desktop integration lands in the real home, and no
+# menu entries are made for the shortcut.
+export HOME=$work/home WINEPREFIX=$work/prefix WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+mkdir -p "$HOME"
+pid=""
+step="start"
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  "$wineserver" -k 2>/dev/null
+  [ -n "$pid" ] && wait "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+step() { step="$*"; echo "-- $step"; }
+fail() {
+  echo "FAIL in step '$step': $*" >&2
+  [ -s "$work/err" ] && { echo "---- mekaview stderr:" >&2; cat "$work/err" >&2; }
+  exit 1
+}
+win() { "$wine" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
+# Waits for every process of the prefix to end.
+settle() { timeout 60 "$wineserver" -w || fail "Wine's processes did not end within 60 s"; }
+registry() {
+  local key
+  for key in 'HKLM\Software' 'HKCU\Software'; do
+    "$wine" reg export "$key" "$work/export.reg" /y >/dev/null 2>&1 </dev/null || fail "reg export $key failed"
+    settle
+    iconv -f UTF-16LE -t UTF-8 "$work/export.reg"
+  done
+}
+
+step "a prefix of the test's own, each window an X window of its own"
+"$top/tools/windows/wine-prefix.sh" "$WINEPREFIX" >/dev/null || fail "no Wine prefix"
+# Without the shared virtual desktop Wine hands the window's icon to X.
+"$wine" reg delete 'HKCU\Software\Wine\Explorer' /v Desktop /f >/dev/null 2>&1 </dev/null
+settle
+registry >"$work/before.reg"
+
+step "make-installer.sh builds the installer"
+"$top/tools/windows/make-installer.sh" "$build" "$work/dist" || fail "make-installer.sh failed"
+setup=$work/dist/mekaview-$version-setup-x86_64.exe
+[ -f "$setup" ] || fail "no $setup"
+
+step "setup.exe /S exits 0"
+"$wine" "$setup" /S </dev/null >/dev/null 2>&1
+status=$?
+settle
+[ "$status" = 0 ] || fail "exit status $status"
+
+step "the files are in Program Files"
+folder_win='C:\Program Files\mekaview'
+folder=$WINEPREFIX/drive_c/Program\ Files/mekaview
+expected="LICENSE.txt
+README.txt
+armview.exe
+button.raw
+foot.raw
+gun.raw
+licences/freeglut.txt
+licences/gcc-runtime.txt
+licences/mingw-w64-runtime.txt
+mekaview.exe
+uninstall.exe
+win.raw"
+[ "$(cd "$folder" 2>/dev/null && find . -type f | sed 's|^\./||' | LC_ALL=C sort)" = "$expected" ] ||
+  fail "the install folder holds: $(cd "$folder" 2>/dev/null && find . -type f)"
+
+step "the Start-menu shortcut starts mekaview.exe in the install folder, with its icon"
+lnk='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\mekaview.lnk'
+shortcut=$(win "$build/bin/win_probe.exe" shortcut "$lnk") || fail "no shortcut $lnk"
+{ read -r target; read -r start_in; read -r icon; } <<<"$shortcut"
+[ "$target" = "$folder_win\\mekaview.exe" ] || fail "the shortcut's target is '$target'"
+[ "$start_in" = "$folder_win" ] || fail "the shortcut starts in '$start_in'"
+[ "$icon" = "$folder_win\\mekaview.exe,0" ] || fail "the shortcut's icon is '$icon'"
+
+step "the uninstall key"
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\mekaview'
+value() { win reg query "$key" /v "$1" | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"; }
+for pair in "DisplayName=mekaview" "DisplayVersion=$version" "Publisher=the mekaview authors" \
+            "DisplayIcon=\"$folder_win\\mekaview.exe\",0" "InstallLocation=$folder_win" \
+            "UninstallString=\"$folder_win\\uninstall.exe\"" \
+            "QuietUninstallString=\"$folder_win\\uninstall.exe\" /S" "NoModify=0x1" "NoRepair=0x1"; do
+  [ "$(value "${pair%%=*}")" = "${pair#*=}" ] || fail "${pair%%=*} is '$(value "${pair%%=*}")', not '${pair#*=}'"
+done
+size=$(value EstimatedSize)
+[ $((size)) -gt 0 ] 2>/dev/null || fail "EstimatedSize is '$size'"
+
+step "mekaview started as the shortcut says draws the textured robot"
+(cd "$("$wine" winepath -u "$start_in" 2>/dev/null </dev/null)" &&
+   exec "$wine" "$target" </dev/null >"$work/out" 2>"$work/err") &
+pid=$!
+client_known() { client=$(win "$build/bin/win_probe.exe" client) && [ -n "$client" ]; }
+wait_for 30 client_known || fail "no GLUT window appeared"
+read -r cx cy cw ch <<<"$client"
+# The pelvis ball (button.raw) and the right shin (foot.raw) of the front
+# view are black without their textures (mean grey 1 %; 49 % and 14 % with).
+lit() { [ "$(import -window root -crop "$1x$2+$((cx + $3))+$((cy + $4))" +repage -colorspace gray \
+               -format '%[fx:int(mean*100)]' info: 2>/dev/null)" -ge 5 ] 2>/dev/null; }
+wait_for 10 lit 24 24 288 245 || fail "the pelvis ball is dark: no textures"
+lit 50 100 235 400 || fail "the shin is dark: no textures"
+grep '\.raw' "$work/err" && fail "the program did not find its textures"
+
+step "its window carries the program's icon, 32 and 16 pixels"
+window=$(xdotool search --onlyvisible --name 'mekaview\.exe$' 2>/dev/null | head -n 1)
+[ -n "$window" ] || fail "no X window titled ...mekaview.exe"
+# _NET_WM_ICON: width, height, then one ARGB number per pixel, per size.
+xprop -notype -id "$window" 32c _NET_WM_ICON | sed 's/^[^=]*= //' | tr ',' '\n' | tr -d ' ' >"$work/icon"
+argb() {
+  echo "$1"; echo "$1"
+  convert "$top/data/icons/mekaview-$1.png" -depth 8 rgba:- | od -An -v -tu1 -w4 |
+    awk '{ printf "%.0f\n", $4 == 0 ? 0 : $4 * 16777216 + $1 * 65536 + $2 * 256 + $3 }'
+}
+{ argb 32; argb 16; } >"$work/expected-icon"
+cmp -s "$work/icon" "$work/expected-icon" ||
+  fail "the window's icon is not the program's ($(head -n 2 "$work/icon" | tr '\n' ' ')...)"
+kill "$pid"
+"$wineserver" -k 2>/dev/null
+wait "$pid" 2>/dev/null
+pid=""
+settle
+
+step "the silent uninstall, as the key says, leaves nothing of ours"
+quiet=$(value QuietUninstallString)
+uninstaller=${quiet#\"}
+uninstaller=${uninstaller%%\"*}
+"$wine" "$uninstaller" ${quiet##*\" } </dev/null >/dev/null 2>&1 || fail "$quiet failed"
+settle
+[ ! -e "$folder" ] || fail "left in the install folder: $(find "$folder")"
+left=$(find "$WINEPREFIX/drive_c" -iname '*mekaview*' | sed "s|^$WINEPREFIX/||")
+[ -z "$left" ] || fail "left behind: $left"
+registry >"$work/after.reg"
+diff "$work/before.reg" "$work/after.reg" >"$work/registry.diff" ||
+  { head -40 "$work/registry.diff" >&2; fail "the registry differs from before the install"; }
+echo "PASS"
