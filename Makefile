@@ -1,4 +1,6 @@
-# make run   builds and starts mekaview with the project's own textures
+# make run   builds the programs, the GTK module and the textures (in a
+#            folder of their own, without tests) and starts mekaview with
+#            the project's own textures
 # make test  builds and runs every test: the default build, the build
 #            without GTK, the build under AddressSanitizer and
 #            UndefinedBehaviorSanitizer (each test on a private Xvfb server)
@@ -21,7 +23,7 @@ configure = mkdir -p $(1) && $(3) cmake -S . -B $(1) $(2) >$(1)/configure.log 2>
   { echo "make: configuring $(1) failed; cmake's output is in $(1)/configure.log:" >&2; \
     tail -n 20 $(1)/configure.log >&2; exit 1; }
 
-.PHONY: all deps build run run-armview test test-plain test-nogtk test-sanitize \
+.PHONY: all deps build deps-run run-build run run-armview test test-plain test-nogtk test-sanitize \
         sanitize-build fuzz bench screenshots clean install deps-windows windows test-windows deb
 
 all: build
@@ -33,11 +35,24 @@ build: deps
 	@$(call configure,$(BUILD),$(CMAKE_FLAGS))
 	@cmake --build $(BUILD) -j$(JOBS)
 
-run: build
-	cd $(BUILD)/bin && ./mekaview
+# make run and make run-armview install and build only what running needs:
+# no test or benchmark tools, no test programs.
+RUNBUILD ?= $(BUILD)-run
+RUN_CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEKAVIEW_TESTS=OFF -DMEKAVIEW_BENCH=OFF
+deps-run:
+	@tools/install-deps.sh run
 
-run-armview: build
-	cd $(BUILD)/bin && ./armview
+run-build: deps-run
+	@$(call configure,$(RUNBUILD),$(RUN_CMAKE_FLAGS))
+	@cmake --build $(RUNBUILD) -j$(JOBS)
+
+# 離開程式 ends mekaview with status 1, its normal end; any other status
+# but 0 is an error.
+run: run-build
+	cd $(RUNBUILD)/bin && ./mekaview; status=$$?; [ $$status -le 1 ] || exit $$status
+
+run-armview: run-build
+	cd $(RUNBUILD)/bin && ./armview
 
 test: test-plain test-nogtk test-sanitize test-windows
 
@@ -121,4 +136,4 @@ deb: deps
 	@tools/make-deb.sh dist $(DEBBUILD)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-nogtk $(BUILD)-sanitize $(WINBUILD) $(DEBBUILD) dist
+	rm -rf $(BUILD) $(RUNBUILD) $(BUILD)-nogtk $(BUILD)-sanitize $(WINBUILD) $(DEBBUILD) dist

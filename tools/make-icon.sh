@@ -4,7 +4,8 @@
 # centred on a transparent square and scaled to each size.
 #   tools/make-icon.sh BIN_DIR OUT_DIR
 # BIN_DIR holds mekaview and its four texture files (a build folder's bin/);
-# OUT_DIR gets mekaview-SIZE.png for each size.
+# OUT_DIR gets mekaview-SIZE.png for each size, and mekaview-SIZE.rgba for
+# those built into the programs' windows.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 bin=$(cd "${1:?usage: $0 BIN_DIR OUT_DIR}" && pwd)
@@ -21,5 +22,10 @@ for size in 16 32 48 64 128 256; do
   convert "$frame" -crop 600x600+0+0 +repage -fuzz 1% -transparent "$background" \
     -trim +repage -gravity center -background none -extent 600x600 \
     -filter Lanczos -resize "${size}x${size}" -strip "$out/mekaview-$size.png"
+done
+# The sizes the programs build into their windows (cmake/window_icon.cmake),
+# also as raw 8-bit RGBA, so that the build needs no PNG decoder.
+for size in 16 32 48 64; do
+  convert "$out/mekaview-$size.png" -depth 8 "rgba:$out/mekaview-$size.rgba"
 done
 echo "make-icon: wrote $(ls "$out"/mekaview-*.png | wc -l) icons into $out"

@@ -23,7 +23,17 @@ done
 
 dir=$(mktemp -d "${TMPDIR:-/tmp}/with-mutter.XXXXXX")
 mkdir -m 700 "$dir/runtime" "$dir/config"
-cleanup() { rm -rf "$dir"; }
+session=""
+# mutter, Xwayland and the session bus run in a session of their own, so
+# that all of them can be ended at once if mutter does not end by itself.
+cleanup() {
+  if [ -n "$session" ] && kill -0 "$session" 2>/dev/null; then
+    kill -- -"$session" 2>/dev/null
+    for _ in $(seq 20); do kill -0 "$session" 2>/dev/null || break; sleep 0.1; done
+    kill -9 -- -"$session" 2>/dev/null
+  fi
+  rm -rf "$dir"
+}
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
@@ -33,18 +43,44 @@ export GSETTINGS_BACKEND=memory
 # The nested output fills the Xvfb screen.
 export MUTTER_DEBUG_DUMMY_MODE_SPECS=${MUTTER_DEBUG_DUMMY_MODE_SPECS:-1600x1200}
 unset WAYLAND_DISPLAY GDK_BACKEND
+# For a test that fails to show (tests/support/x11_helpers.sh).
+export WINDOW_MANAGER_LOG=$dir/mutter.log
 
 # mutter runs the command once Xwayland is up and ends with it, but gives
 # back only success or failure: the command's own status goes through a
-# file. mutter's chatter goes to a log, the command's stderr stays ours.
-status_file=$dir/status
-export WITH_MUTTER_STATUS=$status_file WITH_MUTTER_STDERR=/proc/$$/fd/2
-dbus-run-session -- mutter --nested --wayland --wayland-display=wayland-test \
-  -- bash -c 'exec 2>"$WITH_MUTTER_STDERR"; "$@"; echo $? >"$WITH_MUTTER_STATUS"' \
-  with-mutter-wayland "$@" 2>"$dir/mutter.log"
+# file, and a second file says it began. mutter's chatter goes to a log,
+# the command's stderr stays ours.
+started_file=$dir/started status_file=$dir/status
+export WITH_MUTTER_STARTED=$started_file WITH_MUTTER_STATUS=$status_file
+export WITH_MUTTER_STDERR=/proc/$$/fd/2
+setsid dbus-run-session -- mutter --nested --wayland --wayland-display=wayland-test \
+  -- bash -c ': >"$WITH_MUTTER_STARTED"; exec 2>"$WITH_MUTTER_STDERR"; "$@"; echo $? >"$WITH_MUTTER_STATUS"' \
+  with-mutter-wayland "$@" 2>"$WINDOW_MANAGER_LOG" </dev/null &
+session=$!
+
+mutter_log() { echo "with-mutter-wayland: $1; mutter's log:" >&2; cat "$WINDOW_MANAGER_LOG" >&2; }
+
+# Up to 60 s for mutter and Xwayland to come up and start the command; the
+# command then runs as long as it takes (its test bounds it); mutter has
+# 20 s to end after it.
+start_end=$((SECONDS + 60))
+quit_end=""
+while kill -0 "$session" 2>/dev/null; do
+  if [ ! -e "$started_file" ] && [ $SECONDS -ge $start_end ]; then
+    mutter_log "mutter did not start the command within 60 s"
+    exit 1
+  fi
+  if [ -s "$status_file" ]; then
+    [ -n "$quit_end" ] || quit_end=$((SECONDS + 20))
+    if [ $SECONDS -ge $quit_end ]; then
+      echo "with-mutter-wayland: mutter did not end within 20 s of the command; ended it" >&2
+      break
+    fi
+  fi
+  sleep 0.1
+done
 if [ ! -s "$status_file" ]; then
-  echo "with-mutter-wayland: the command did not run to its end; mutter's log:" >&2
-  cat "$dir/mutter.log" >&2
+  mutter_log "the command did not run to its end"
   exit 1
 fi
 exit "$(cat "$status_file")"

@@ -19,19 +19,26 @@ fi
 config=$(mktemp -d "${TMPDIR:-/tmp}/with-openbox.XXXXXX")
 XDG_CONFIG_HOME=$config openbox --sm-disable >"$config/openbox.log" 2>&1 </dev/null &
 wm=$!
-cleanup() { kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null; rm -rf "$config"; }
+. "$here/end-process.sh"
+cleanup() { end_process "$wm"; rm -rf "$config"; }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# The window manager is up once it has named its check window on the root.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  kill -0 "$wm" 2>/dev/null || break
+# The window manager is up once it has named its check window on the root:
+# up to 30 s, each look bounded too.
+wm_up() { timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+end=$((SECONDS + 30))
+until wm_up; do
+  why=""
+  kill -0 "$wm" 2>/dev/null || why="ended before it came up"
+  [ $SECONDS -lt $end ] || why="did not come up within 30 s"
+  if [ -n "$why" ]; then
+    echo "with-openbox: openbox $why; its log:" >&2
+    cat "$config/openbox.log" >&2
+    exit 1
+  fi
   sleep 0.05
 done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-  echo "with-openbox: openbox did not start:" >&2
-  cat "$config/openbox.log" >&2
-  exit 1
-fi
+# For a test that fails to show (tests/support/x11_helpers.sh).
+export WINDOW_MANAGER_LOG=$config/openbox.log
 "$@"

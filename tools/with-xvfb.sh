@@ -12,23 +12,27 @@ dir=$(mktemp -d "${TMPDIR:-/tmp}/with-xvfb.XXXXXX")
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset \
   3>"$dir/display" 2>"$dir/xvfb.log" </dev/null &
 xvfb=$!
-cleanup() { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$dir"; }
+. "$(dirname "$0")/end-process.sh"
+cleanup() { end_process "$xvfb"; rm -rf "$dir"; }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-for _ in $(seq 200); do
+# Up to 30 s for the display number, which Xvfb writes once it listens.
+for _ in $(seq 600); do
   [ -s "$dir/display" ] && break
   kill -0 "$xvfb" 2>/dev/null || break
   sleep 0.05
 done
 num=$(head -n 1 "$dir/display" 2>/dev/null)
 if [ -z "$num" ]; then
-  echo "with-xvfb: Xvfb did not start:" >&2
+  echo "with-xvfb: Xvfb did not start within 30 s; its log:" >&2
   cat "$dir/xvfb.log" >&2
   exit 1
 fi
 
 export DISPLAY=":$num"
+# For a test that fails to show (tests/support/x11_helpers.sh).
+export XVFB_LOG=$dir/xvfb.log
 # Only the private server: GTK would take a Wayland compositor named here
 # (the user's session) before DISPLAY.
 unset WAYLAND_DISPLAY

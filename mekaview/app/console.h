@@ -4,17 +4,28 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 
-// One byte from fd: 1 read, 0 end of input, -1 error.
+// From the moment the pass word is asked for until consoleEnd(): where fd
+// is a terminal or console, echo goes off and stays off, also across a
+// stop and continue, and it comes back on every way out, a signal, a
+// Ctrl+C or the end of the program included. Where it is a pipe or a file,
+// nothing changes. Called again for the same fd, it does nothing more.
+// False when fd is a terminal the program may not use now (it runs in the
+// background): the terminal is left untouched and one line said so; then
+// nothing is to be read.
+bool consoleBegin(int fd);
+
+// Writes the prompt to out and flushes it; after a stop and continue it is
+// written again, as the echo went back on meanwhile.
+void consolePrompt(FILE* out, const char* prompt);
+
+// One byte from fd: 1 read, 0 end of input, -1 error. While nothing has
+// come the program's window stays alive (the loop turns as under a box).
 int consoleReadByte(int fd, unsigned char* c);
 
-// Before the prompt: where fd is a terminal or console, echo goes off and
-// stays off until consoleEnd(), also if the program is interrupted. Where
-// it is a pipe or a file, nothing changes.
-void consoleBegin(int fd);
-
-// After the word: echo is back as it was, and whatever the console read
-// beyond the word is wiped.
+// After the word: echo is back as it was, and whatever the console holds
+// beyond the word is discarded (a pipe or a file keeps it).
 void consoleEnd();
 
 // Overwrites n bytes at p with zeros, in a way the compiler keeps.

@@ -1,12 +1,18 @@
 // The pass word console on Windows. A console is read with ReadConsoleW,
 // echo off through SetConsoleMode, and its mode is put back on every way
-// out, Ctrl+C and closing the console included; a pipe or a file is read
-// with ReadFile, byte by byte, past the C library's text mode (which would
-// turn CR LF into LF and stop at Ctrl+Z).
+// out, Ctrl+C, closing the console and the end of the program included; a
+// pipe or a file is read with ReadFile, byte by byte, past the C library's
+// text mode (which would turn CR LF into LF and stop at Ctrl+Z). A read
+// starts only once there is a line or a byte to read, the program's loop
+// turning until then.
 #include "console.h"
 
 #include <windows.h>
-#include <io.h>
+
+#include <cstdlib>
+
+#include "platform/console_handle.h"
+#include "platform/desktop.h"
 
 // A console line as UTF-8, handed out byte by byte.
 static char lineBytes[4 * 256];
@@ -15,18 +21,7 @@ static int linePos;
 
 static HANDLE quietConsole = INVALID_HANDLE_VALUE;  // whose echo is off
 static DWORD savedMode;
-
-static HANDLE handleOf(int fd)
-{
-    intptr_t h = _get_osfhandle(fd);
-    return h == -1 || h == -2 ? INVALID_HANDLE_VALUE : (HANDLE)h;
-}
-
-static bool isConsole(HANDLE h)
-{
-    DWORD mode;
-    return h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &mode);
-}
+static bool begun;
 
 // Reads one line of the console into lineBytes: 1, 0 at end of input (a
 // line that begins with Ctrl+Z, as the console's own programs take it),
@@ -46,13 +41,21 @@ static int readConsoleLine(HANDLE h)
     return lineLength > 0 ? 1 : -1;
 }
 
+// Until a line or a byte is there the loop turns, and the window with it.
+static void waitForInput(int fd)
+{
+    while (!desktopWaitForInput(fd)) {
+    }
+}
+
 int consoleReadByte(int fd, unsigned char* c)
 {
-    HANDLE h = handleOf(fd);
+    HANDLE h = osHandleOf(fd);
     if (h == INVALID_HANDLE_VALUE)
         return -1;
-    if (isConsole(h)) {
+    if (isConsoleHandle(h)) {
         if (linePos >= lineLength) {
+            waitForInput(fd);
             int got = readConsoleLine(h);
             if (got <= 0)
                 return got;
@@ -60,6 +63,7 @@ int consoleReadByte(int fd, unsigned char* c)
         *c = (unsigned char)lineBytes[linePos++];
         return 1;
     }
+    waitForInput(fd);
     DWORD got = 0;
     if (ReadFile(h, c, 1, &got, nullptr))
         return got == 1 ? 1 : 0;
@@ -91,12 +95,23 @@ static BOOL WINAPI onConsoleEvent(DWORD)
     return FALSE;
 }
 
-void consoleBegin(int fd)
+static void onExit()
 {
-    HANDLE h = handleOf(fd);
+    restoreConsole();
+}
+
+bool consoleBegin(int fd)
+{
+    if (begun)
+        return true;
+    begun = true;
+    HANDLE h = osHandleOf(fd);
     DWORD mode;
     if (h == INVALID_HANDLE_VALUE || !GetConsoleMode(h, &mode))
-        return;
+        return true;
+    static bool exitHooked;
+    if (!exitHooked)
+        exitHooked = std::atexit(onExit) == 0;
     savedMode = mode;
     quietConsole = h;
     SetConsoleCtrlHandler(onConsoleEvent, TRUE);
@@ -106,10 +121,18 @@ void consoleBegin(int fd)
         SetConsoleCtrlHandler(onConsoleEvent, FALSE);
         quietConsole = INVALID_HANDLE_VALUE;
     }
+    return true;
+}
+
+void consolePrompt(FILE* out, const char* prompt)
+{
+    std::fputs(prompt, out);
+    std::fflush(out);
 }
 
 void consoleEnd()
 {
+    begun = false;
     SecureZeroMemory(lineBytes, sizeof lineBytes);
     lineLength = linePos = 0;
     HANDLE h = quietConsole;
@@ -122,6 +145,6 @@ void consoleEnd()
     // terminal does on Linux.
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD written;
-    if (isConsole(out))
+    if (isConsoleHandle(out))
         WriteConsoleW(out, L"\r\n", 2, &written, nullptr);
 }

@@ -73,6 +73,9 @@ void onMainMenu(int value)
 // 爽啦模式: the console pass word, then the dance.
 static void startSquatDance()
 {
+    // Echo goes off before the box, so a word typed while it is up does
+    // not show either.
+    beginPasswordMoment(STDIN_FILENO);
     showHelpBox(textEnterPassword);
     if (askPassword(STDIN_FILENO, stdout, passwordPrompt, squatPassword())) {
         resetPose();

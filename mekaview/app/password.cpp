@@ -42,17 +42,25 @@ WordRead readWord(int fd, char word[passwordBufferSize], int* length)
     return WordRead::Ok;
 }
 
-bool askPassword(int inFd, FILE* out, const char* prompt, const char* expected)
+void beginPasswordMoment(int inFd)
 {
     consoleBegin(inFd);
-    if (out) {
-        std::fputs(prompt, out);
-        std::fflush(out);
-    }
+}
 
+bool askPassword(int inFd, FILE* out, const char* prompt, const char* expected)
+{
     char word[passwordBufferSize];
     int length = 0;
-    WordRead result = readWord(inFd, word, &length);
+    WordRead result = WordRead::Error;
+    // A terminal the program may not use now is not prompted on or read:
+    // that counts as a failed read.
+    if (consoleBegin(inFd)) {
+        if (out)
+            consolePrompt(out, prompt);
+        result = readWord(inFd, word, &length);
+    } else {
+        std::memset(word, 0, sizeof word);
+    }
     consoleEnd();
 
     std::size_t expectedLength = expected ? std::strlen(expected) : 0;

@@ -25,12 +25,21 @@ bool isWhiteSpace(unsigned char c);
 // bytes (a word may hold NUL bytes).
 WordRead readWord(int fd, char word[passwordBufferSize], int* length);
 
+// The pass word moment begins, before the box that asks for the word: where
+// inFd is a terminal or console, echo goes off from now on. askPassword
+// ends the moment.
+void beginPasswordMoment(int inFd);
+
 // Writes prompt to out and flushes it, reads one word from inFd and says
-// whether it equals expected byte for byte. When inFd is a terminal, echo
-// is off while the word is typed, and the terminal settings are restored
-// on every way out, a SIGINT, SIGTERM, SIGHUP or SIGQUIT included (the
-// signal then goes on to its default action); on Windows the same holds
-// for a console, Ctrl+C, Ctrl+Break and closing the console included. End
-// of input or a read error count as a wrong word. The word is wiped before
-// returning.
+// whether it equals expected byte for byte. While it waits the program's
+// window stays alive, its keys and clicks dropped. When inFd is a
+// terminal, echo is off while the word is typed (also after a stop and
+// continue, when the prompt is written again), and the terminal settings
+// are restored on every way out, a signal or the end of the program
+// included (the signal then goes on with its old action), with whatever
+// was typed beyond the word discarded; a terminal of which the program is
+// not in the foreground is not touched, and that counts as a failed read.
+// On Windows the same holds for a console, Ctrl+C, Ctrl+Break and closing
+// the console included. End of input or a read error count as a wrong
+// word. The word is wiped before returning.
 bool askPassword(int inFd, FILE* out, const char* prompt, const char* expected);

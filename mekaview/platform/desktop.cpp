@@ -4,6 +4,7 @@
 
 #include "base/warn.h"
 #include "desktop_backend.h"
+#include "input_wait.h"
 #include "text_encoding.h"
 
 // The layer is below state/ and knows nothing of the program's record, so
@@ -49,6 +50,29 @@ void desktopEndModal()
 bool desktopModal()
 {
     return desktop.modalDepth > 0;
+}
+
+// ---- the loop while the console is read ----
+
+bool desktopWaitForInput(int fd)
+{
+    InputWait got = waitForInput(fd, 0);
+    if (got != InputWait::Nothing)
+        return got == InputWait::Ready;
+    if (!glutGet(GLUT_INIT_STATE) || !glutGetWindow()) {
+        while ((got = waitForInput(fd, -1)) == InputWait::Nothing) {
+        }
+        return got == InputWait::Ready;
+    }
+    desktopBeginModal();
+    inputWaitBegins(fd);
+    do {
+        modalTurn(false);
+        got = waitForInput(fd, 100);
+    } while (got == InputWait::Nothing);
+    inputWaitEnds(fd);
+    desktopEndModal();
+    return got == InputWait::Ready;
 }
 
 // ---- which backend ----

@@ -28,6 +28,13 @@ void desktopSetTexts(const std::vector<const char*>& big5Texts);
 // next use starts it.
 void desktopUseStart(const DesktopStart* start);
 
+// Waits until fd has something to read (or its end, or an error), the
+// loop turning meanwhile as under a box: no idle step, keys and clicks
+// dropped, an expose repainted, a close request ends the program. False
+// if a signal cut the wait short (look again, then call again). Without a
+// window it only waits.
+bool desktopWaitForInput(int fd);
+
 // Runs a menu or box of the backend: input to the program's window is
 // dropped from begin to end, and what was queued meanwhile too.
 void desktopBeginModal();

@@ -1,9 +1,12 @@
 #include "window_hints.h"
 
 #include <GL/glx.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <time.h>
+
+#include "window_icon.h"
 
 // Whether a window manager holds the window: it keeps WM_STATE on each
 // window it manages and removes it (or says Withdrawn) when it lets go.
@@ -70,6 +73,10 @@ static void setHints(Display* display, Window window, int width, int height, con
     names.res_name = const_cast<char*>(instance);
     names.res_class = const_cast<char*>(className);
     XSetClassHint(display, window, &names);
+    // The icon of title bars and task switchers, in all its sizes.
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(windowIcon),
+                    static_cast<int>(windowIconLength));
 }
 
 void setFixedSizeAndClass(int width, int height, const char* instance, const char* className)

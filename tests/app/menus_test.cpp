@@ -520,6 +520,23 @@ TEST(SquatEntry, AsksForThePasswordAndStartsOnlyOnTheRightOne)
     resetApp();
 }
 
+// From a pipe every byte counts: the second prompt reads on where the first
+// one stopped, nothing of the line discarded.
+TEST(SquatEntry, TwoPromptsReadTwoWordsFromOnePipe)
+{
+    resetApp();
+    StdinFeed feed("wrong vimpo\nrest");
+    onModeMenu(3);
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes()[1].text, "錯誤密碼");
+    EXPECT_EQ(installedIdleStep(), nullptr);
+    onModeMenu(3);
+    EXPECT_EQ(boxes().size(), 3u);  // 請輸入密碼 alone
+    EXPECT_EQ(installedIdleStep(), squatStep);
+    EXPECT_EQ(feed.unread(), "rest");
+    resetApp();
+}
+
 TEST(SquatEntry, ThePasswordComesFromTheSetting)
 {
     resetApp();

@@ -6,15 +6,20 @@
 . "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 
 # The pixels of the mekaview window as the X server shows it (whatever lies
-# over it included, as there is no compositor on these servers). import
-# with no window id would wait for a click: never without one.
+# over it included, as there is no compositor on these servers), read with
+# xwd: ImageMagick's import grabs the whole X server while it reads (and
+# rings the bell), and on Xwayland such a grab while mutter was taking the
+# window on has been seen to hang import for good.
+window_pixels() { xwd -silent -id "$main" 2>/dev/null | convert xwd:- "$@" 2>/dev/null; }
 shot() {
   [ -n "$main" ] || { echo none; return; }
-  import -window "$main" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
+  window_pixels rgb:- | md5sum | cut -d' ' -f1
 }
 frame_drawn() {
-  [ -n "$main" ] && [ "$(import -window "$main" -format '%k' info: 2>/dev/null)" -gt 10 ] 2>/dev/null
+  [ -n "$main" ] && [ "$(window_pixels -format '%k' info:)" -gt 10 ] 2>/dev/null
 }
+# The window manager has given the main window the keyboard focus.
+main_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ]; }
 
 # As e2e_lib.sh's, but a window manager sees the window come, go (mekaview
 # withdraws it to give it its class) and come back: it is looked up until

@@ -34,6 +34,7 @@ fail() {
     echo "---- mekaview stderr:" >&2
     cat "$work/err" >&2
   fi
+  show_desktop_logs
   exit 1
 }
 

@@ -27,6 +27,7 @@ step() { step="$*"; echo "-- $step"; }
 fail() {
   echo "FAIL in step '$step': $*" >&2
   [ -s "$stage/err" ] && { echo "---- mekaview stderr:" >&2; cat "$stage/err" >&2; }
+  show_desktop_logs
   exit 1
 }
 

@@ -19,6 +19,7 @@ xdpyinfo >/dev/null 2>&1 || fail "DISPLAY=$DISPLAY (Xwayland) does not answer"
 
 step "start mekaview"
 start_app
+wait_for 20 main_focused || fail "mutter did not give the new window the keyboard focus"
 geometry "$main"
 mainX=$X mainY=$Y
 echo "-- main window at ($mainX, $mainY) on Xwayland, ${WIDTH} x ${HEIGHT}"
@@ -70,6 +71,9 @@ wait_for 10 box_gone || fail "the box did not go away after Return"
 no_box_for 1 || fail "a second box came up"
 
 step "keyboard: 離開程式 ends the program with status 1"
+# The keys go where mutter puts the focus once the box is gone: only then
+# can the menu take them.
+wait_for 20 main_focused || fail "the main window did not get the keyboard focus back after the box"
 open_menu_here 300 300
 for _ in 1 2 3 4 5 6 7; do
   outer xdotool key Down

@@ -6,10 +6,16 @@
 #              raises the window over the box nor opens a second box later
 #   box_move   the box moved over the window and away leaves no ghost
 #   maximise   a maximise request leaves the window at 1200 x 600; it
-#              carries WM_CLASS mekaview, Mekaview, and openbox saw it
+#              carries WM_CLASS mekaview, Mekaview, and openbox saw it, and
+#              the project's icon (_NET_WM_ICON)
 #   close      a close request while a box is up ends the program
+#   prompt     while PASSWORD: waits on a terminal the window is repainted
+#              as it was (no copy of the box), the walk does not advance,
+#              keys are dropped, and a close request ends the program with
+#              the terminal's settings as they were
 #   armview    armview carries WM_CLASS armview, Armview (openbox saw it)
-#              and can be maximised (it reshapes with its window)
+#              and the project's icon, and can be maximised (it reshapes
+#              with its window)
 . "$(dirname "$0")/desktop_lib.sh"
 case=${2:?usage: $0 path/to/mekaview CASE [path/to/armview]}
 
@@ -20,6 +26,31 @@ wm_class_is() {
   [ "$(xprop -id "$1" WM_CLASS 2>/dev/null)" = "WM_CLASS(STRING) = \"$2\", \"$3\"" ] &&
     [ "$(xprop -id "$1" _OB_APP_NAME 2>/dev/null)" = "_OB_APP_NAME(UTF8_STRING) = \"$2\"" ] &&
     [ "$(xprop -id "$1" _OB_APP_CLASS 2>/dev/null)" = "_OB_APP_CLASS(UTF8_STRING) = \"$3\"" ]
+}
+
+# The icon of the project's images (data/icons/mekaview-SIZE.png) as
+# _NET_WM_ICON lays it out, one number a line: for each size the programs
+# carry, width, height and the pixels from the top row as 0xAARRGGBB.
+project_icon() {
+  local size
+  for size in 16 32 48 64; do
+    printf '%d\n%d\n' "$size" "$size"
+    convert "$icons/mekaview-$size.png" -depth 8 rgba:- | od -An -v -tu1 -w4 |
+      awk '{ printf "%.0f\n", (($4 * 256 + $1) * 256 + $2) * 256 + $3 }'
+  done
+}
+icons=$(cd "$(dirname "$0")/../../data/icons" && pwd)
+# The same of window $1, as the window carries it.
+window_icon() {
+  xprop -id "$1" -notype -f _NET_WM_ICON 32c ' = $0+\n' _NET_WM_ICON 2>/dev/null |
+    sed -n 's/^_NET_WM_ICON = //p' | tr -d ' ' | tr ',' '\n'
+}
+icon_is_ours() {
+  local held
+  [ "$(window_icon "$1")" = "$(project_icon)" ] && return 0
+  held=$(xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+  fail "window $1 does not carry the pixels of data/icons/mekaview-{16,32,48,64}.png;" \
+    "its _NET_WM_ICON holds: ${held:-nothing}"
 }
 
 maximise() { wmctrl -i -r "$1" -b add,maximized_vert,maximized_horz; }
@@ -103,6 +134,9 @@ case_maximise() {
   step "the window carries WM_CLASS mekaview, Mekaview"
   wm_class_is "$main" mekaview Mekaview || fail "$(xprop -id "$main" WM_CLASS _OB_APP_NAME _OB_APP_CLASS)"
 
+  step "the window carries the project's icon"
+  icon_is_ours "$main"
+
   step "a maximise request leaves it at 1200 x 600"
   maximise "$main"
   sleep 1
@@ -119,6 +153,68 @@ case_close() {
   echo "-- ended with status $status"
 }
 
+case_prompt() {
+  step "start mekaview on a terminal of its own (script), its input a FIFO written here"
+  mkfifo "$work/in"
+  exec 3<>"$work/in"
+  # stty -g before and after: the terminal's settings as the shell sees them.
+  (cd "$work" && exec script -qfec "stty -g >'$work/tty.before'; '$APP' 2>'$work/err'; stty -g >'$work/tty.after'" /dev/null \
+    <"$work/in" >"$work/out") &
+  pid=$!
+  main=""
+  wait_for 30 main_drawn || fail "no mekaview window showing the robot"
+  frames_still || fail "the window changes before anything was chosen"
+  rest=$(shot)
+
+  step "爽啦模式: the box, then the prompt"
+  squat_prompt
+  step "at the prompt the window shows what it showed before the box"
+  wait_for 5 shot_is "$rest" || {
+    import -window "$main" "$work/../prompt-ghost.png" 2>/dev/null
+    fail "the window's pixels differ from before the box (a copy of it left?)"
+  }
+  step "keys to the window while the prompt waits change nothing, then or after"
+  xdotool windowfocus "$main" 2>/dev/null
+  sleep 0.3
+  xdotool key d d d d d
+  frames_still && shot_is "$rest" || fail "a key changed the window while the prompt waits"
+  printf 'wrong\n' >&3
+  wait_for 10 box_up || fail "no box 錯誤密碼 after a wrong word"
+  dismiss_box
+  wait_for 5 shot_is "$rest" || fail "the keys were carried out after the prompt"
+  frames_still || fail "something moves after the wrong word"
+
+  step "the walk stands still while the prompt waits"
+  open_menu $((X + 300)) $((Y + 300))
+  choose_walk
+  wait_for 10 menu_closed || fail "the menu did not close after Return"
+  wait_for 10 frames_change || fail "the robot does not walk"
+  squat_prompt
+  frames_still || fail "the walk goes on at the prompt"
+
+  step "a close request while the prompt waits ends the program, the terminal as it was"
+  wmctrl -i -c "$main"
+  wait_exit 10 || fail "mekaview still runs 10 s after the close request"
+  [ -s "$work/tty.after" ] || fail "the shell after mekaview did not run"
+  [ "$(cat "$work/tty.after")" = "$(cat "$work/tty.before")" ] ||
+    fail "the terminal was left at $(cat "$work/tty.after"), found at $(cat "$work/tty.before")"
+  grep -q wrong "$work/out" && fail "the word was echoed: $(cat "$work/out")"
+  exec 3>&-
+}
+
+# 五花八門 > 爽啦模式, the box 請輸入密碼 dismissed, until PASSWORD: shows.
+squat_prompt() {
+  local prompts
+  prompts=$(grep -o PASSWORD: "$work/out" | wc -l)
+  geometry "$main"
+  open_menu $((X + 300)) $((Y + 300))
+  keys_to_squat_entry
+  wait_for 10 box_up || fail "no box 請輸入密碼"
+  dismiss_box
+  more_prompts() { [ "$(grep -o PASSWORD: "$work/out" | wc -l)" -gt "$prompts" ]; }
+  wait_for 10 more_prompts || fail "no prompt PASSWORD: on the terminal: $(cat "$work/out")"
+}
+
 case_armview() {
   app=${3:?the armview case needs path/to/armview}
   step "start armview"
@@ -131,6 +227,9 @@ case_armview() {
   step "armview carries WM_CLASS armview, Armview"
   wait_for 5 wm_class_is "$main" armview Armview || fail "$(xprop -id "$main" WM_CLASS _OB_APP_NAME _OB_APP_CLASS)"
 
+  step "armview carries the project's icon"
+  icon_is_ours "$main"
+
   step "armview can be maximised"
   maximise "$main"
   grown() { geometry "$main" && [ "$WIDTH" -gt 600 ] && [ "$HEIGHT" -gt 600 ]; }
@@ -138,10 +237,10 @@ case_armview() {
 }
 
 type "case_$case" >/dev/null 2>&1 || fail "no case named $case"
-if [ "$case" != armview ]; then
+if [ "$case" != armview ] && [ "$case" != prompt ]; then
   step "start mekaview"
   start_app
 fi
 "case_$case" "$@"
-alive || [ "$case" = close ] || fail "the program ended"
+alive || [ "$case" = close ] || [ "$case" = prompt ] || fail "the program ended"
 echo "PASS"

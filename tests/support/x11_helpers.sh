@@ -10,6 +10,42 @@
 # Expects, at call time: $DISPLAY; $pid, the mekaview process; $app, the
 # program's path as started, which is its window title. $poll_seconds, if
 # set, is the pause between two tries of wait_for (default 0.1).
+#
+# Every X client a script calls once this is sourced (xdotool, xprop,
+# xwininfo, xdpyinfo, wmctrl, import, xwd) runs under a time limit of
+# $x_call_seconds (default 20): a server that stops answering, grabbed or
+# held up behind its compositor, makes the test fail with a word instead of
+# hanging it. A call that runs out says so on the script's own stderr,
+# wherever the call's stderr was sent; show_desktop_logs prints the logs of
+# the X server and of the window manager or compositor the test runs under.
+
+# bounded COMMAND...: COMMAND under that limit. Its word goes to the
+# stderr the script had when it sourced this file.
+exec {x_stderr}>&2
+bounded() {
+  local status
+  timeout -k 2 "${x_call_seconds:-20}" "$@"
+  status=$?
+  if [ $status -eq 124 ] || [ $status -eq 137 ]; then
+    echo "x11_helpers: '$*' gave no answer within ${x_call_seconds:-20} s (DISPLAY=${DISPLAY:-})" >&$x_stderr
+  fi
+  return $status
+}
+for x_client in xdotool xprop xwininfo xdpyinfo wmctrl import xwd; do
+  eval "$x_client() { bounded $x_client \"\$@\"; }"
+done
+unset x_client
+
+# The logs tools/with-xvfb.sh, with-openbox.sh and with-mutter-wayland.sh
+# name, as far as they hold anything.
+show_desktop_logs() {
+  local log
+  for log in ${XVFB_LOG:-} ${WINDOW_MANAGER_LOG:-}; do
+    [ -s "$log" ] || continue
+    echo "---- $log (last 60 lines):" >&$x_stderr
+    tail -n 60 "$log" >&$x_stderr
+  done
+}
 
 # wait_for SECONDS COMMAND...: polls COMMAND until it succeeds.
 wait_for() {

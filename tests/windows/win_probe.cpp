@@ -5,6 +5,7 @@
 //   win_probe shortcut LNK  what the shell reads from the shortcut LNK: its
 //                       target, working folder and icon (path,index), one
 //                       line each, in UTF-8
+//   win_probe foreground  the class of the foreground window
 // Exits 1 when the window or the shortcut is not there.
 #include <windows.h>
 #include <shlobj.h>
@@ -78,6 +79,14 @@ int main(int argc, char** argv)
     }
     if (argc == 3 && std::strcmp(argv[1], "shortcut") == 0)
         return printShortcut(argv[2]);
-    std::fprintf(stderr, "usage: win_probe client|box|shortcut LNK\n");
+    if (argc == 2 && std::strcmp(argv[1], "foreground") == 0) {
+        HWND window = GetForegroundWindow();
+        wchar_t name[256] = {};
+        if (!window || !GetClassNameW(window, name, 256))
+            return 1;
+        std::fputs(utf8(name).c_str(), stdout);
+        return 0;
+    }
+    std::fprintf(stderr, "usage: win_probe client|box|shortcut LNK|foreground\n");
     return 2;
 }

@@ -40,10 +40,15 @@ fail() {
 probe() { "$wine" "$bin/win_probe.exe" "$@" 2>/dev/null </dev/null; }
 
 # Starts PROGRAM.exe of BIN_DIR in the scratch folder, beside copies of the
-# textures; stdin from $STDIN (default /dev/null).
+# textures; stdin from $STDIN (default /dev/null). With CONSOLE=1 it runs in
+# a console window of its own (wineconsole), as from a shortcut.
 start() {
   cp "$bin"/*.raw "$work/"
-  (cd "$work" && exec "$wine" "$bin/$1" <"${STDIN:-/dev/null}" >"$work/out" 2>"$work/err") &
+  if [ -n "${CONSOLE:-}" ]; then
+    (cd "$work" && exec "$wine" wineconsole "$(winepath_of "$bin/$1")" </dev/null >"$work/out" 2>"$work/err") &
+  else
+    (cd "$work" && exec "$wine" "$bin/$1" <"${STDIN:-/dev/null}" >"$work/out" 2>"$work/err") &
+  fi
   pid=$!
   wait_for 30 client_known || fail "no GLUT window appeared"
   read -r cx cy cw ch <<<"$client"
@@ -67,6 +72,13 @@ shot() { import -window root -crop "${cw}x${ch}+${cx}+${cy}" rgb:- 2>/dev/null |
 frames_change() { local a; a=$(shot); sleep 0.3; [ "$a" != "$(shot)" ]; }
 # Colours in a rectangle of the client area (W H X Y), as a count.
 colours_in() { import -window root -crop "${1}x${2}+$((cx + $3))+$((cy + $4))" -format '%k' info: 2>/dev/null; }
+
+# The Windows path of a file on the Z: drive.
+winepath_of() { echo "Z:${1//\//\\}"; }
+# A hash of the pixels of a rectangle of the client area (W H X Y).
+shot_of() { import -window root -crop "${1}x${2}+$((cx + $3))+$((cy + $4))" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+shot_of_is() { [ "$(shot_of "$1" "$2" "$3" "$4")" = "$5" ]; }
+foreground_is() { [ "$(probe foreground)" = "$1" ]; }
 
 box_text_is() { [ "$(probe box)" = "$1" ]; }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
@@ -109,6 +121,16 @@ dismiss_box() {
   wait_for 3 box_gone && return
   xdotool key Return  # once more, if Wine dropped the first
   wait_for 10 box_gone || fail "the box did not go away after Return"
+}
+
+# 五花八門 > 爽啦模式 from the menu; the box 請輸入密碼 dismissed.
+choose_squat() {
+  open_menu
+  menu_key Down; menu_key Right; menu_key Down; menu_key Down
+  menu_choose
+  wait_for 10 box_up || fail "no box asking for the word"
+  box_text_is "請輸入密碼" || fail "the box says '$(probe box)'"
+  dismiss_box
 }
 
 help="按滑鼠右鍵啟動功能方塊
@@ -170,14 +192,36 @@ right_word)
   printf 'vimpo\n' >"$work/in"
   STDIN=$work/in start mekaview.exe
   wait_for 5 frames_still || fail "the rest pose moves"
-  open_menu
-  menu_key Down; menu_key Right; menu_key Down; menu_key Down  # 爽啦模式
-  menu_choose
-  wait_for 10 box_up || fail "no box asking for the word"
-  box_text_is "請輸入密碼" || fail "the box says '$(probe box)'"
-  dismiss_box
+  choose_squat
   wait_for 10 frames_change || fail "the dance did not start"
   [ "$(cat "$work/out")" = "PASSWORD:" ] || fail "stdout holds '$(cat "$work/out")'"
+  ;;
+console_word | console_close)
+  step "in a console window of its own, up to the prompt"
+  CONSOLE=1 start mekaview.exe
+  wait_for 5 frames_still || fail "the rest pose moves"
+  # The right half of the window: the box comes up over it, the console
+  # (at the top left) does not.
+  right=$(shot_of 500 600 700 0)
+  choose_squat
+  if [ "$scenario" = console_close ]; then
+    step "the window's close button ends the program while the prompt waits"
+    sleep 1
+    xdotool mousemove $((2 * cx + cw - 14)) $((cy / 2)) click 1
+    wait_for 10 ended || fail "the program did not end"
+    pid=""
+    echo "passed: $scenario"
+    exit 0
+  fi
+  step "the console is the foreground window while the prompt waits"
+  wait_for 10 foreground_is WineConsoleClass || fail "the foreground window is a '$(probe foreground)'"
+  step "the window is repainted meanwhile: where the box was it shows the robot again"
+  wait_for 10 shot_of_is 500 600 700 0 "$right" || fail "the right half of the window is not as before the box"
+  step "the word typed in the console starts the dance, and the window gets the focus back"
+  xdotool type vimpo
+  xdotool key Return
+  wait_for 10 frames_change || fail "the dance did not start"
+  wait_for 10 foreground_is FREEGLUT || fail "the foreground window is a '$(probe foreground)' after the word"
   ;;
 wrong_word)
   step "a wrong word shows 錯誤密碼"

@@ -1,0 +1,31 @@
+// The pass word moment as 爽啦模式 runs it, with the real window and the
+// real console, for password_terminal_test.cpp, which starts this program
+// on a terminal of its own. Each box's text goes out on descriptor 3 as
+// one line, and the box stays up until one byte comes back there. Exits
+// with 10 when the squat dance started, 11 when it did not.
+#include <string>
+#include <unistd.h>
+
+#include "anim/animations.h"
+#include "anim/idle_slot.h"
+#include "app/menus.h"
+#include "gl_window.h"
+#include "recording_desktop.h"
+
+static void onBox(const char*, const char* text)
+{
+    std::string line = std::string(text) + "\n";
+    if (write(3, line.data(), line.size()) != (ssize_t)line.size())
+        _exit(20);
+    char answer;
+    if (read(3, &answer, 1) != 1)
+        _exit(21);
+}
+
+int main()
+{
+    openTestWindow();
+    recordBoxes(onBox);
+    onModeMenu(3);
+    return installedIdleStep() == squatStep ? 10 : 11;
+}
