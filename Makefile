@@ -10,6 +10,8 @@
 #            the installer dist/mekaview-VERSION-setup-x86_64.exe
 # make deb   builds the Debian package dist/mekaview_VERSION-1_amd64.deb
 #            (and its -dbgsym) from debian/ with dpkg-buildpackage
+# make web   builds both programs for the browser with emscripten into
+#            dist/web/; make run-web serves the page on 127.0.0.1
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -24,7 +26,8 @@ configure = mkdir -p $(1) && $(3) cmake -S . -B $(1) $(2) >$(1)/configure.log 2>
     tail -n 20 $(1)/configure.log >&2; exit 1; }
 
 .PHONY: all deps build deps-run run-build run run-armview test test-plain test-nogtk test-sanitize \
-        sanitize-build fuzz bench screenshots clean install deps-windows windows test-windows deb
+        sanitize-build fuzz bench screenshots clean install deps-windows windows test-windows deb \
+        web run-web test-web
 
 all: build
 
@@ -54,7 +57,7 @@ run: run-build
 run-armview: run-build
 	cd $(RUNBUILD)/bin && ./armview
 
-test: test-plain test-nogtk test-sanitize test-windows
+test: test-plain test-nogtk test-sanitize test-windows test-web
 
 test-plain: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
@@ -87,20 +90,26 @@ fuzz: sanitize-build
 #             steps, and the start-up against a freeglut program with the
 #             same kind of GL state and first frame; and our frame against
 #             the plain frame (every upload, no flush) at each of
-#             SHORTCUT_THREADS llvmpipe thread counts
+#             SHORTCUT_THREADS llvmpipe thread counts; and the page's frame
+#             in headless chromium against the Linux frame
 BENCH_THREADS ?= 2
 SHORTCUT_THREADS ?= 2 4 $(shell nproc)
-bench: build
+bench: build web
 	cd $(BUILD)/bin && LP_NUM_THREADS=$(BENCH_THREADS) $(CURDIR)/tools/with-xvfb.sh ./frame_bench
 	cd $(BUILD)/bin && for t in $(SHORTCUT_THREADS); do \
 	  LP_NUM_THREADS=$$t $(CURDIR)/tools/with-xvfb.sh ./shortcut_bench || exit 1; done
 	cd $(BUILD)/bin && LP_NUM_THREADS=$(BENCH_THREADS) $(CURDIR)/tools/with-xvfb.sh ./step_bench
 	cd $(BUILD)/bin && LP_NUM_THREADS=$(BENCH_THREADS) $(CURDIR)/tools/with-xvfb.sh ./startup_bench 15
+	@tools/web/npm-deps.sh $(WEBBUILD)/node
+	LP_NUM_THREADS=$(BENCH_THREADS) NODE_PATH=$(WEBBUILD)/node/node_modules node bench/page_bench.js \
+	  --native $(BUILD)/bin/page_frame_bench --page $(WEBBUILD)/bench/page --xvfb tools/with-xvfb.sh
 
-screenshots: build
+screenshots: build web
 	cd $(BUILD)/bin && ../../tools/screenshot.sh ../../docs/robot.png mekaview ./mekaview
 	tools/make-icon.sh $(BUILD)/bin data/icons
 	tools/screenshot-armview.sh $(BUILD) docs/armview.png
+	@tools/web/npm-deps.sh $(WEBBUILD)/node
+	NODE_PATH=$(WEBBUILD)/node/node_modules node tools/web/screenshot.js $(WEBDIST) docs/web.png
 
 # Windows: freeglut from Debian's source package, built static into the
 # build folder on first use; the programs linked static; the zip and the
@@ -122,6 +131,29 @@ windows: deps-windows
 test-windows: windows
 	ctest --test-dir $(WINBUILD) --output-on-failure
 
+# The browser: Debian's emscripten through emcmake (tools/web/em-env.sh sets
+# it up: acorn, a private cache of its system libraries), GLU's and
+# freeglut's code from Debian's source packages, fetched on first use into
+# the build folder; the page in dist/web/.
+WEBBUILD ?= $(BUILD)-web
+WEBDIST ?= $(CURDIR)/dist/web
+WEBPORT ?= 8019
+EMENV = tools/web/em-env.sh $(WEBBUILD)/em-cache
+web: deps
+	@tools/web/fetch-sources.sh $(WEBBUILD)/third-party
+	@$(call configure,$(WEBBUILD),-DCMAKE_BUILD_TYPE=Release -DMEKAVIEW_WERROR=ON \
+	  -DMEKAVIEW_WEB_DIST=$(WEBDIST) -DMEKAVIEW_NATIVE_BUILD=$(CURDIR)/$(BUILD),$(EMENV) emcmake)
+	@$(EMENV) cmake --build $(WEBBUILD) -j$(JOBS)
+
+run-web: web
+	node tools/web/serve.js $(WEBDIST) $(WEBPORT)
+
+# The page in headless chromium, against the Linux build's frames; the
+# tests' npm packages (tests/web/package-lock.json) installed with npm ci.
+test-web: build web
+	@tools/web/npm-deps.sh $(WEBBUILD)/node
+	ctest --test-dir $(WEBBUILD) --output-on-failure -j$(JOBS)
+
 # make install  installs into PREFIX (default /usr/local; DESTDIR=... stages
 #               it elsewhere): mekaview and armview in bin/, the GTK module
 #               in lib/mekaview/, the textures in share/mekaview/, the
@@ -136,4 +168,4 @@ deb: deps
 	@tools/make-deb.sh dist $(DEBBUILD)
 
 clean:
-	rm -rf $(BUILD) $(RUNBUILD) $(BUILD)-nogtk $(BUILD)-sanitize $(WINBUILD) $(DEBBUILD) dist
+	rm -rf $(BUILD) $(RUNBUILD) $(BUILD)-nogtk $(BUILD)-sanitize $(WINBUILD) $(DEBBUILD) $(WEBBUILD) dist

@@ -1,7 +1,8 @@
 // Where the running program's own file lies, asked of the system rather
 // than read from argv[0] or the working directory, so that a symlink, a
 // start from another folder or a library wrapped round dlopen changes
-// nothing. One file per platform (program_path_linux.cpp, _win32.cpp).
+// nothing. One file per platform (program_path_linux.cpp, _win32.cpp,
+// _web.cpp).
 #pragma once
 
 #include <string>

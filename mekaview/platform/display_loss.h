@@ -2,7 +2,7 @@
 // connection breaks), whether GLUT's loop or GTK's notices it first, the
 // program ends with one line naming the display and lostDisplayStatus,
 // never 1, which is 離開程式's. One file per platform (display_loss_x11.cpp,
-// display_loss_win32.cpp).
+// display_loss_win32.cpp, display_loss_web.cpp).
 #pragma once
 
 constexpr int lostDisplayStatus = 3;

@@ -1,6 +1,6 @@
 // Waiting for the console's input beside the window's events, one file per
-// platform (input_wait_x11.cpp, input_wait_win32.cpp); the loop around it
-// is desktopWaitForInput (desktop.cpp).
+// platform (input_wait_x11.cpp, input_wait_win32.cpp, input_wait_web.cpp);
+// the loop around it is desktopWaitForInput (desktop.cpp).
 #pragma once
 
 enum class InputWait {

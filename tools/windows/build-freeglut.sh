@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
 # Builds freeglut 3.4.0 for Windows as a static library, from Debian's own
 # source package, into DIR/freeglut/install (default DIR: build-windows).
-# The source is fetched with apt-get source through a private sources list
-# (the system's, with deb-src added) and private list and cache folders, so
-# the system's apt state is left as it was; apt checks the files against
-# the signed Sources index. Nothing is fetched again once the library is
-# there.
+# The source is fetched by tools/apt-source.sh (private apt state, files
+# checked against the signed Sources index). Nothing is fetched again once
+# the library is there.
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,36 +14,9 @@ debian_version=$version-1  # bookworm's
 lib=$out/install/lib/libfreeglut_static.a
 [ -f "$lib" ] && exit 0
 
-apt=$out/apt
-rm -rf "$apt" "$out/src" "$out/build"
-mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial" "$out/src"
-: >"$apt/sources.list"
-
-# The system's sources with deb-src beside every deb.
-for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-  [ -f "$f" ] || continue
-  sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f" >>"$apt/sources.list"
-done
-for f in /etc/apt/sources.list.d/*.sources; do
-  [ -f "$f" ] || continue
-  sed 's/^Types:.*/Types: deb-src/' "$f" >"$apt/sources.list.d/$(basename "$f")"
-done
-
-aptopts=(
-  -o Dir::Etc::SourceList="$apt/sources.list"
-  -o Dir::Etc::SourceParts="$apt/sources.list.d"
-  -o Dir::State="$apt"
-  -o Dir::State::Lists="$apt/lists"
-  -o Dir::Cache="$apt/cache"
-  -o Dir::State::status=/var/lib/dpkg/status
-  -o Debug::NoLocking=1
-  -o APT::Sandbox::User="$(id -un)"
-)
 echo "build-freeglut: fetching Debian's freeglut $version source"
-apt-get "${aptopts[@]}" -q update >"$out/apt-update.log" 2>&1 ||
-  { cat "$out/apt-update.log" >&2; exit 1; }
-(cd "$out/src" && apt-get "${aptopts[@]}" -q source "freeglut=$debian_version" >"$out/apt-source.log" 2>&1) ||
-  { cat "$out/apt-source.log" >&2; exit 1; }
+rm -rf "$out/src" "$out/build"
+"$top/tools/apt-source.sh" "$out" "freeglut=$debian_version"
 src=$(find "$out/src" -maxdepth 1 -mindepth 1 -type d -name "freeglut-$version*" | head -n 1)
 [ -n "$src" ] && [ -f "$src/CMakeLists.txt" ] || { echo "build-freeglut: no unpacked source in $out/src" >&2; exit 1; }
 

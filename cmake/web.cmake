@@ -1,0 +1,24 @@
+# The browser build (emcmake, Debian's emscripten; `make web`): GL, GLU and
+# GLUT are the page's own (web/), the menus and boxes HTML. Included by the
+# top CMakeLists.txt when EMSCRIPTEN is set.
+
+# Debian's libglu and freeglut sources, fetched by tools/web/fetch-sources.sh.
+set(MEKAVIEW_WEB_SOURCES ${CMAKE_BINARY_DIR}/third-party/src CACHE PATH
+    "Where tools/web/fetch-sources.sh unpacked Debian's libglu and freeglut")
+if(NOT EXISTS ${MEKAVIEW_WEB_SOURCES}/freeglut-3.4.0/src/fg_geometry.c)
+  message(FATAL_ERROR "No freeglut source in ${MEKAVIEW_WEB_SOURCES}: "
+          "run tools/web/fetch-sources.sh ${CMAKE_BINARY_DIR}/third-party first (make web does)")
+endif()
+
+# The rest of the project knows them by their usual names.
+add_library(GLUT::GLUT INTERFACE IMPORTED)
+add_library(OpenGL::GL INTERFACE IMPORTED)
+add_library(OpenGL::GLU INTERFACE IMPORTED)
+target_link_libraries(GLUT::GLUT INTERFACE web_gl)
+target_link_libraries(OpenGL::GL INTERFACE web_gl)
+target_link_libraries(OpenGL::GLU INTERFACE web_gl)
+
+# HTML menus and boxes stand where GTK is on Linux.
+set(MEKAVIEW_WITH_GTK OFF CACHE BOOL "" FORCE)
+set(MEKAVIEW_FUZZ OFF CACHE BOOL "" FORCE)
+set(MEKAVIEW_SANITIZE OFF CACHE BOOL "" FORCE)

@@ -1,0 +1,101 @@
+// The page's desktop: the pop-up menu as HTML at the pointer, boxes as
+// <dialog>s (web_desktop.js). While one is up the loop is turned from here
+// once per animation frame of the browser, awaited under Asyncify.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <string>
+
+#include "desktop_backend.h"
+
+// What the backend keeps between calls, never seen outside this file.
+struct WebState {
+    const DesktopHost* host;
+};
+static WebState web;
+
+EM_JS(void, jsOpenMenu, (const char* treeJson, int root),
+      { mekaDesktop.openMenu(Module, JSON.parse(UTF8ToString(treeJson)), root); });
+EM_JS(void, jsOpenBox, (const char* title, const char* text),
+      { mekaDesktop.openBox(Module, UTF8ToString(title), UTF8ToString(text)); });
+// One animation frame, or less if the menu or box closes first; true once
+// it is closed.
+EM_ASYNC_JS(int, jsTurn, (), { return await mekaDesktop.turn(); });
+EM_JS(int, jsMenuChoice, (int* menuId, int* value), { return mekaDesktop.choice(menuId, value); });
+
+static void appendJsonString(std::string& out, const std::string& text)
+{
+    out += '"';
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += (char)c;
+        } else if (c < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            out += escape;
+        } else {
+            out += (char)c;
+        }
+    }
+    out += '"';
+}
+
+// [[{"label": ..., "value": v, "sub": id}, ...], ...]: menu id n at n - 1.
+static std::string treeJson(const std::vector<MenuRecord>& menus)
+{
+    std::string out = "[";
+    for (std::size_t m = 0; m < menus.size(); m++) {
+        out += m ? ",[" : "[";
+        for (std::size_t i = 0; i < menus[m].items.size(); i++) {
+            const MenuItemRecord& item = menus[m].items[i];
+            out += i ? ",{\"label\":" : "{\"label\":";
+            appendJsonString(out, item.labelUtf8);
+            out += ",\"value\":" + std::to_string(item.value) +
+                   ",\"sub\":" + std::to_string(item.subMenu) + "}";
+        }
+        out += "]";
+    }
+    return out + "]";
+}
+
+static bool runWebMenu(const std::vector<MenuRecord>& menus, int root, int* menuId, int* value)
+{
+    jsOpenMenu(treeJson(menus).c_str(), root);
+    // The animation goes on under the menu, one step a frame.
+    do
+        web.host->modalTurn(true);
+    while (!jsTurn());
+    return jsMenuChoice(menuId, value) != 0;
+}
+
+static void runWebBox(const char* titleUtf8, const char* textUtf8)
+{
+    jsOpenBox(titleUtf8, textUtf8);
+    do
+        web.host->modalTurn(false);
+    while (!jsTurn());
+}
+
+// The menu is made from the whole tree each time it opens.
+static bool attachWebMenus(const std::vector<MenuRecord>&, int)
+{
+    return true;
+}
+
+static const DesktopBackend webDesktopBackend = {"page", ignoreMenuStep, attachWebMenus, runWebMenu,
+                                                runWebBox};
+
+static const DesktopBackend* startWeb(const DesktopHost* host, const std::vector<std::string>&,
+                                      std::string*)
+{
+    web.host = host;
+    return &webDesktopBackend;
+}
+
+// The page has no other desktop layer to prefer; started at the first
+// right click or box.
+DesktopStart primaryDesktopStart()
+{
+    return {startWeb, true};
+}

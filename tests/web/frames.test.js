@@ -1,0 +1,73 @@
+// The page draws what Linux draws: for each state, the frame probe's
+// canvas in headless chromium (SwiftShader) against the frame of the same
+// probe built for Linux (llvmpipe under Xvfb), and the pose, which must be
+// the same to the bit. A pixel counts as different when a channel is more
+// than 5 % of the range off; at most 0.1 % of the pixels may be (1-pixel
+// lines are rasterised a little differently: 0.6 % for the wireframe).
+'use strict';
+const assert = require('assert');
+const {execFile} = require('child_process');
+const path = require('path');
+const lib = require('./web_test_lib.js');
+const fs = require('fs');
+
+const opts = lib.options(['native', 'probe', 'xvfb']);
+for (const name of ['native', 'probe', 'xvfb'])
+  opts[name] = path.resolve(opts[name]);
+const states = [
+  ['rest', 0.001], ['walk', 0.001], ['walk200', 0.001], ['kick', 0.001], ['armed', 0.001],
+  ['flight', 0.001], ['transform', 0.001], ['wireframe', 0.006], ['flat', 0.001],
+  ['depth-off', 0.001], ['lighting-off', 0.001], ['modulate', 0.001], ['replace', 0.001],
+  ['decal', 0.001], ['blend', 0.001], ['no-texture', 0.001],
+];
+const scratch = lib.scratch('web-frames');
+
+// The Linux probe, in its build's bin/ where the textures are.
+function nativeFrame(state) {
+  const ppm = path.join(scratch, `${state}-linux.ppm`);
+  return new Promise((resolve, reject) => {
+    execFile(opts.xvfb, [opts.native, state, ppm], {cwd: path.dirname(opts.native), timeout: 60000},
+      (err, stdout, stderr) => {
+        if (err)
+          return reject(new Error(`Linux frame_probe ${state}: ${err.message} ${stderr}`));
+        resolve({pose: stdout, image: lib.readPpm(ppm)});
+      });
+  });
+}
+
+(async () => {
+  // The Linux frames all at once, each on its own Xvfb, while the page loads.
+  const native = new Map(states.map(([s]) => [s, nativeFrame(s)]));
+  native.forEach((p) => p.catch(() => {}));
+  const browser = await lib.openPage(opts.probe, lib.programPage);
+  try {
+    await lib.runCases(states.map(([state, share]) => [state, async () => {
+      const {page, problems, url} = browser;
+      problems.length = 0;
+      await page.goto(`${url}program.html?name=frame_probe&factory=createFrameProbe&preserve=1&arg=${state}`);
+      await lib.waitFor(page, `the probe's frame of ${state}`, () => window.run.done);
+      const probe = await page.evaluate(() => window.run);
+      assert.strictEqual(probe.status, 0, `the page's probe ended with ${probe.status}: ${probe.err.join(' ')}`);
+      assert.deepStrictEqual(problems, []);
+      const web = await lib.readCanvas(page, '#canvas');
+      const linux = await native.get(state);
+      assert.strictEqual(probe.out.join('\n') + '\n', linux.pose, 'the poses differ');
+      const diff = lib.differingPixels(web, linux.image, 0.05);
+      const allowed = Math.floor(share * web.width * web.height);
+      if (diff.count > allowed) {
+        lib.writePpm(path.join(scratch, `${state}-page.ppm`), web);
+        lib.writePpm(path.join(scratch, `${state}-where.ppm`), diff.where);
+        assert.fail(`${diff.count} pixels differ by more than 5 % (at most ${allowed}); ` +
+                    `pictures in ${scratch}`);
+      }
+      console.log(`       ${state}: ${diff.count} of ${web.width * web.height} pixels differ`);
+    }]));
+  } finally {
+    await browser.close();
+    if (process.exitCode === 0)
+      fs.rmSync(scratch, {recursive: true, force: true});
+  }
+})().catch((e) => {
+  console.error(`web_frames: ${e.stack || e}`);
+  process.exitCode = 1;
+});

@@ -1,0 +1,115 @@
+// The browser's OpenGL 1.1, for exactly the calls mekaview, armview, GLU's
+// quadrics and freeglut's shapes make: the fixed-function state is kept
+// here, vertices are taken to eye space as they come (so a change of the
+// model-view matrix costs no draw), and gathered into one batch that is
+// drawn by WebGL 2 at the next change of any other state. Lighting, the
+// texture environment and flat shading are done by the shaders in
+// gl_webgl.js by the GL 1.1 equations.
+#pragma once
+
+#include <GL/gl.h>
+
+#include <cstdint>
+#include <vector>
+
+// One matrix, column by column as GL keeps it.
+struct Matrix4 {
+    float m[16];
+};
+
+// A vertex as the shaders take it: eye-space position and normal, the
+// current colour (in bytes, as the frame buffer keeps it) and texture
+// coordinates.
+struct BatchVertex {
+    float position[3];
+    float normal[3];
+    std::uint8_t color[4];
+    float texCoord[2];
+};
+
+struct LightState {
+    bool enabled;
+    float ambient[4], diffuse[4], specular[4];
+    float position[4];       // in eye coordinates, as given to glLightfv
+    float spotDirection[3];  // likewise
+    float spotExponent, spotCutoff;
+    float attenuation[3];    // constant, linear, quadratic
+};
+
+// Where one client array is, as glVertexPointer and its kin give it.
+struct ClientArray {
+    bool enabled;
+    int size;
+    int stride;  // in bytes, 0: tightly packed
+    const float* pointer;
+};
+
+constexpr int glLightCount = 2;  // GL_LIGHT0 and GL_LIGHT1: all the programs use
+constexpr int uniformVectors = 28;
+constexpr std::size_t batchVertexLimit = 1 << 20;  // a batch is drawn before it grows past this
+
+struct GlLayer {
+    // Matrices: [0] model-view, [1] projection.
+    std::vector<Matrix4> stacks[2];
+    int matrixMode;
+    bool normalMatrixStale;
+    float normalMatrix[9];  // inverse transpose of the model-view's upper 3 x 3
+
+    float color[4], normal[3], texCoord[2];
+
+    bool lighting, colorMaterial, texture2d, depthTest, cullFace, normalize;
+    GLenum shadeModel;
+    GLenum polygonMode;  // both faces: the programs never set them apart
+    GLenum texEnvMode;
+    float texEnvColor[4];
+    float sceneAmbient[4];
+    float materialAmbient[4], materialDiffuse[4], materialSpecular[4], materialEmission[4];
+    float shininess;
+    LightState lights[glLightCount];
+
+    // The primitive between glBegin and glEnd.
+    bool inBegin;
+    GLenum primitive;
+    std::vector<BatchVertex> vertices;
+
+    ClientArray vertexArray, normalArray, texCoordArray;
+
+    // The batch: its vertices, and the indices of its triangles or lines,
+    // drawn with the state it was made under.
+    std::vector<BatchVertex> batch;
+    std::vector<std::uint32_t> indices;
+    bool batchLines;
+
+    // The shaders' uniforms as last sent, and whether they must be again.
+    float uniforms[uniformVectors * 4];
+    bool uniformsStale;
+
+    float clearColor[4];
+    unsigned nextTexture;    // the last name handed out
+    unsigned boundTexture;
+    bool textureHasImage;    // the bound texture has been given its pixels
+};
+
+GlLayer& glLayer();
+
+// Draws the batch, if any, with the state it was made under. Every call
+// that changes a state the batch depends on calls this first.
+void flushBatch();
+
+// The current matrix of mode 0 (model-view) or 1 (projection).
+Matrix4& currentMatrix(int mode);
+
+// Takes a vertex at (x, y, z) with the current attributes into the
+// primitive under way.
+void takeVertex(float x, float y, float z);
+
+// ---- the WebGL side (gl_webgl.cpp) ----
+void webglDraw(bool lines, bool flat, const BatchVertex* vertices, int vertexCount,
+               const std::uint32_t* indices, int indexCount, const float* uniforms);
+void webglEnable(GLenum cap, bool on);
+void webglClear(const float color[4], GLbitfield mask);
+void webglViewport(int x, int y, int width, int height);
+void webglBindTexture(unsigned name);
+void webglTexParameter(GLenum name, GLint value);
+void webglTexImage(int width, int height, int rowBytes, const unsigned char* pixels);
+void webglFinish();
