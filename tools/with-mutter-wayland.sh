@@ -39,7 +39,15 @@ trap 'exit 130' INT TERM
 
 export OUTER_DISPLAY=$DISPLAY
 export XDG_RUNTIME_DIR=$dir/runtime XDG_CONFIG_HOME=$dir/config
-export GSETTINGS_BACKEND=memory
+# The session's settings, in a key file of its own (GLib's keyfile backend
+# reads $XDG_CONFIG_HOME/glib-2.0/settings/keyfile). Key repeat is off: a
+# test types each key once, and on a loaded machine mutter now and then
+# passes a key's press on and its release only after a stall longer than
+# the repeat delay, so that Xwayland, which repeats keys on its own, would
+# type it again.
+export GSETTINGS_BACKEND=keyfile
+mkdir -p "$dir/config/glib-2.0/settings"
+printf '[org/gnome/desktop/peripherals/keyboard]\nrepeat=false\n' >"$dir/config/glib-2.0/settings/keyfile"
 # The nested output fills the Xvfb screen.
 export MUTTER_DEBUG_DUMMY_MODE_SPECS=${MUTTER_DEBUG_DUMMY_MODE_SPECS:-1600x1200}
 unset WAYLAND_DISPLAY GDK_BACKEND

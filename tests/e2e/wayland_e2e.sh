@@ -11,6 +11,20 @@
 
 outer() { DISPLAY=$OUTER_DISPLAY "$@"; }
 
+# Xwayland has the pointer at ($1, $2): mutter has passed the move on to
+# the window there, so a click that follows goes to that window.
+pointer_at() { [ "$(xdotool getmouselocation 2>/dev/null | cut -d' ' -f1,2)" = "x:$1 y:$2" ]; }
+
+# Clicks button $3 at ($1, $2) through the compositor, once the move there
+# has reached Xwayland: a click mutter gets before it has looked at where
+# the pointer now is would go to what was under it before.
+click_at() {
+  outer xdotool mousemove "$1" "$2"
+  wait_for 10 pointer_at "$1" "$2" ||
+    fail "Xwayland did not get the pointer at ($1, $2) within 10 s: $(xdotool getmouselocation 2>&1)"
+  outer xdotool click "$3"
+}
+
 step "a Wayland session with Xwayland"
 [ -n "${WAYLAND_DISPLAY:-}" ] && [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] ||
   fail "no Wayland compositor named by WAYLAND_DISPLAY (run under tools/with-mutter-wayland.sh)"
@@ -28,7 +42,7 @@ echo "-- main window at ($mainX, $mainY) on Xwayland, ${WIDTH} x ${HEIGHT}"
 # a new window on Xwayland and sets $menu to the menu.
 open_menu_here() {
   before=$(visible_windows)
-  outer xdotool mousemove $((mainX + $1)) $((mainY + $2)) click 3
+  click_at $((mainX + $1)) $((mainY + $2)) 3
   wait_for 20 new_window_up || fail "no new window on Xwayland after the right click"
   sleep 0.3
   # GTK maps a small window of its own off screen too: the menu is the
@@ -54,17 +68,17 @@ wait_for 10 menu_closed || fail "the menu did not close after Return"
 wait_for 10 frames_change || fail "the robot does not walk"
 
 step "a left click opens the help box on Xwayland, above the main window"
-outer xdotool mousemove $((mainX + 300)) $((mainY + 300)) click 1
+click_at $((mainX + 300)) $((mainY + 300)) 1
 wait_for 20 box_up || fail "no box titled 使用說明 on Xwayland after the left click"
 box=$(box_window)
 above "$box" "$main" || fail "the box is below the main window: stacking $(stacking | tr '\n' ' ')"
-outer xdotool mousemove $((mainX + 300)) $((mainY + 300)) click 1
+click_at $((mainX + 300)) $((mainY + 300)) 1
 sleep 1
 above "$box" "$main" || fail "a click on the main window put it above the box: stacking $(stacking | tr '\n' ' ')"
 
 step "a click on the box gives it the keyboard back; Return dismisses it"
 geometry "$box"
-outer xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 4)) click 1
+click_at $((X + WIDTH / 2)) $((Y + HEIGHT / 4)) 1
 sleep 0.5
 outer xdotool key Return
 wait_for 10 box_gone || fail "the box did not go away after Return"
