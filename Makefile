@@ -18,6 +18,13 @@ JOBS ?= $(shell nproc)
 # The builds make test runs stop at any warning.
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEKAVIEW_WERROR=ON
 
+# $(call configure,folder,cmake flags[,environment]): configures the build
+# folder, with cmake's output kept in folder/configure.log, which is named,
+# and its end shown, when configuring fails.
+configure = mkdir -p $(1) && $(3) cmake -S . -B $(1) $(2) >$(1)/configure.log 2>&1 || \
+  { echo "make: configuring $(1) failed; cmake's output is in $(1)/configure.log:" >&2; \
+    tail -n 20 $(1)/configure.log >&2; exit 1; }
+
 .PHONY: all deps build deps-run run-build run run-armview test test-plain test-nogtk test-sanitize \
         sanitize-build fuzz bench screenshots clean install deps-windows windows test-windows deb \
         web run-web test-web
@@ -28,7 +35,7 @@ deps:
 	@tools/install-deps.sh
 
 build: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@$(call configure,$(BUILD),$(CMAKE_FLAGS))
 	@cmake --build $(BUILD) -j$(JOBS)
 
 # make run and make run-armview install and build only what running needs:
@@ -39,7 +46,7 @@ deps-run:
 	@tools/install-deps.sh run
 
 run-build: deps-run
-	@cmake -S . -B $(RUNBUILD) $(RUN_CMAKE_FLAGS) >/dev/null
+	@$(call configure,$(RUNBUILD),$(RUN_CMAKE_FLAGS))
 	@cmake --build $(RUNBUILD) -j$(JOBS)
 
 # 離開程式 ends mekaview with status 1, its normal end; any other status
@@ -57,7 +64,7 @@ test-plain: build
 
 # freeglut's own menus and message boxes on stderr instead of GTK.
 test-nogtk: deps
-	@cmake -S . -B $(BUILD)-nogtk $(CMAKE_FLAGS) -DMEKAVIEW_WITH_GTK=OFF -DMEKAVIEW_BENCH=OFF >/dev/null
+	@$(call configure,$(BUILD)-nogtk,$(CMAKE_FLAGS) -DMEKAVIEW_WITH_GTK=OFF -DMEKAVIEW_BENCH=OFF)
 	@cmake --build $(BUILD)-nogtk -j$(JOBS)
 	ctest --test-dir $(BUILD)-nogtk --output-on-failure -j$(JOBS) -L nogtk
 
@@ -65,8 +72,8 @@ test-nogtk: deps
 # for FUZZ_SECONDS each inside the suite.
 FUZZ_SECONDS ?= 15
 sanitize-build: deps
-	@CC=clang CXX=clang++ cmake -S . -B $(BUILD)-sanitize $(CMAKE_FLAGS) -DMEKAVIEW_SANITIZE=ON \
-	  -DMEKAVIEW_FUZZ=ON -DFUZZ_SECONDS=$(FUZZ_SECONDS) -DMEKAVIEW_BENCH=OFF >/dev/null
+	@$(call configure,$(BUILD)-sanitize,$(CMAKE_FLAGS) -DMEKAVIEW_SANITIZE=ON -DMEKAVIEW_FUZZ=ON \
+	  -DFUZZ_SECONDS=$(FUZZ_SECONDS) -DMEKAVIEW_BENCH=OFF,CC=clang CXX=clang++)
 	@cmake --build $(BUILD)-sanitize -j$(JOBS)
 
 test-sanitize: sanitize-build
@@ -114,8 +121,8 @@ deps-windows:
 
 windows: deps-windows
 	@tools/windows/build-freeglut.sh $(WINBUILD)
-	@cmake -S . -B $(WINBUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-	  -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@$(call configure,$(WINBUILD),-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release)
 	@cmake --build $(WINBUILD) -j$(JOBS)
 	@tools/windows/pack-zip.sh $(WINBUILD) $(WINZIP)
 	@tools/windows/make-installer.sh $(WINBUILD) dist
@@ -134,9 +141,8 @@ WEBPORT ?= 8019
 EMENV = tools/web/em-env.sh $(WEBBUILD)/em-cache
 web: deps
 	@tools/web/fetch-sources.sh $(WEBBUILD)/third-party
-	@$(EMENV) emcmake cmake -S . -B $(WEBBUILD) -DCMAKE_BUILD_TYPE=Release \
-	  -DMEKAVIEW_WERROR=ON -DMEKAVIEW_WEB_DIST=$(WEBDIST) \
-	  -DMEKAVIEW_NATIVE_BUILD=$(CURDIR)/$(BUILD) >/dev/null
+	@$(call configure,$(WEBBUILD),-DCMAKE_BUILD_TYPE=Release -DMEKAVIEW_WERROR=ON \
+	  -DMEKAVIEW_WEB_DIST=$(WEBDIST) -DMEKAVIEW_NATIVE_BUILD=$(CURDIR)/$(BUILD),$(EMENV) emcmake)
 	@$(EMENV) cmake --build $(WEBBUILD) -j$(JOBS)
 
 run-web: web

@@ -22,6 +22,7 @@
 #include "bench_pose.h"
 #include "bench_window.h"
 #include "render/display.h"
+#include "render/plain_frames.h"
 #include "render/texture_upload.h"
 #include "state/robot_state.h"
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The include graph of mekaview/ and armview/: prints every edge between
-# two folders (with how many includes make it) and fails when the folders,
-# or the files themselves, include each other round in a circle.
+# two folders (with how many includes make it) and fails on an edge the
+# layer table of CONTRIBUTING.md does not allow, or when the folders, or
+# the files themselves (a .cpp with its header counted as one), include
+# each other round in a circle.
 #
 #   tools/include-graph.sh [source tree]   (default: this checkout)
 #
@@ -48,6 +50,39 @@ else
 fi
 
 status=0
+
+# The layer table: "| `folder/` (...) | `a`, `b` |" rows under "## Layers",
+# "nothing of ours" for none, "all of the above" for every folder on an
+# earlier row. A folder that has no row (armview) may include no other.
+allowed=$(
+  earlier=
+  awk '/^## /{inside = ($0 ~ /^## Layers/)} inside && /^\| `[a-z_]+\/`/' CONTRIBUTING.md |
+    while IFS='|' read -r _ what from _; do
+      dir=$(sed 's/^ *`\([a-z_]*\)\/`.*/\1/' <<<"$what")
+      if grep -q 'all of the above' <<<"$from"; then
+        deps=$earlier
+      else
+        deps=$(grep -o '`[a-z_]*`' <<<"$from" | tr -d '`' | tr '\n' ' ')
+      fi
+      echo "$dir $deps"
+      earlier="$earlier $dir"
+    done
+)
+[ -n "$allowed" ] || { echo "include-graph: no layer table in CONTRIBUTING.md" >&2; exit 2; }
+# `base/warn.h` may be used everywhere in mekaview (CONTRIBUTING.md, under
+# the table).
+while read -r from to; do
+  [ -n "$from" ] || continue
+  a=$(folder "$from") b=$(folder "$to")
+  [ "$a" = "$b" ] && continue
+  [ "$to" = mekaview/base/warn.h ] && [ "${from#mekaview/}" != "$from" ] && continue
+  row=$(awk -v d="$a" '$1 == d' <<<"$allowed")
+  if ! grep -qw -- "$b" <<<"${row#* }"; then
+    echo "include-graph: $from includes $to, but $a/ may include only from: ${row#* }" >&2
+    status=1
+  fi
+done <<<"$file_edges"
+
 # tsort fails and names the nodes of a loop when its input has one.
 check() {
   local what=$1 edges=$2 out
@@ -58,6 +93,8 @@ check() {
   fi
 }
 check folders "$(awk '{print $1, $2}' <<<"$folder_edges")"
-check files "$file_edges"
-[ $status -eq 0 ] && echo "no cycle between folders or files"
+# A file with its header: x.cpp including y.h and y.cpp including x.h is
+# a circle of the two.
+check files "$(sed 's/\.\(cpp\|h\)\b//g' <<<"$file_edges" | awk '$1 != $2')"
+[ $status -eq 0 ] && echo "every include allowed by the layer table; no cycle between folders or files"
 exit $status

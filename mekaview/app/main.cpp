@@ -10,6 +10,7 @@
 #include "menus.h"
 #include "platform/desktop.h"
 #include "platform/display_loss.h"
+#include "platform/input_gate.h"
 #include "platform/swap_control.h"
 #include "render/display.h"
 #include "settings.h"

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <unistd.h>
 
 #include "anim/animations.h"
@@ -42,19 +43,19 @@ void buildMenus()
     struct Submenu {
         int id;
         const char* const* labels;
-        int count;
+        std::size_t count;
     };
     const Submenu submenus[] = {
-        {modeMenu, modeLabels, 7},
-        {structureMenu, structureLabels, 2},
-        {drawingMenu, drawingLabels, 4},
-        {lightMenu, lightLabels, 2},
-        {textureMenu, textureLabels, 6},
+        {modeMenu, modeLabels, std::size(modeLabels)},
+        {structureMenu, structureLabels, std::size(structureLabels)},
+        {drawingMenu, drawingLabels, std::size(drawingLabels)},
+        {lightMenu, lightLabels, std::size(lightLabels)},
+        {textureMenu, textureLabels, std::size(textureLabels)},
     };
     for (const Submenu& submenu : submenus) {
         menuSetCurrent(submenu.id);
-        for (int i = 0; i < submenu.count; i++)
-            menuAddEntry(submenu.labels[i], i + 1);
+        for (std::size_t i = 0; i < submenu.count; i++)
+            menuAddEntry(submenu.labels[i], (int)i + 1);
     }
 }
 
@@ -69,7 +70,7 @@ void onMainMenu(int value)
     }
 }
 
-// Entry 3: the console pass word, then the dance.
+// 爽啦模式: the console pass word, then the dance.
 static void startSquatDance()
 {
     // Echo goes off before the box, so a word typed while it is up does
@@ -84,42 +85,55 @@ static void startSquatDance()
     }
 }
 
+// The entries of 五花八門 by value, in the order of modeLabels.
+enum class ModeEntry {
+    Show = 1,
+    Walk,
+    Squat,
+    Kick,
+    Armed,
+    Flight,
+    Transform
+};
+
 void onModeMenu(int value)
 {
-    if (value >= 2 && value <= 6 && robot.transformed == 1) {
+    const ModeEntry entry = ModeEntry(value);
+    // Only the show and the change back are open to the changed form.
+    if (entry >= ModeEntry::Walk && entry <= ModeEntry::Flight && robot.transformed == 1) {
         showHelpBox(textTurnBackFirst);
         requestRedisplay();
         return;
     }
-    switch (value) {
-    case 1:
+    switch (entry) {
+    case ModeEntry::Show:
         installIdleStep(nullptr);
         resetPose();
         robot.transformed = 0;
         break;
-    case 2:
+    case ModeEntry::Walk:
         presetWalkPose();
         startAnimation(walkStep, 20);
         break;
-    case 3:
+    case ModeEntry::Squat:
         startSquatDance();
         break;
-    case 4:
+    case ModeEntry::Kick:
         resetPose();
         startAnimation(kickStep, 10);
         break;
-    case 5:
+    case ModeEntry::Armed:
         resetPose();
         startAnimation(armedStep, 20);
         break;
-    case 6:
+    case ModeEntry::Flight:
         // Every flight starts with its set-up (elbows, ankles), not only
         // the first one of the run of the program.
         resetPose();
         robot.flightValue = 0;
         startAnimation(flightStep, 20);
         break;
-    case 7:
+    case ModeEntry::Transform:
         if (robot.transformed == 0)
             resetPose();
         robot.yawAxisX = 1;

@@ -3,18 +3,19 @@
 #include <GL/freeglut.h>
 
 #include "platform/window_hints.h"
+#include "render/display.h"
 #include "state/robot_state.h"
 
 void createWindow(int* argc, char** argv)
 {
     glutInit(argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB | GLUT_DEPTH);
-    glutInitWindowSize(1200, 600);
+    glutInitWindowSize(2 * viewSize, viewSize);
     glutInitWindowPosition(0, 0);
     glutCreateWindow(argv[0]);
-    // The two views are fixed 600 x 600 viewports: a bigger window would
-    // only show blank margins, a smaller one cut the robot off.
-    setFixedSizeAndClass(1200, 600, "mekaview", "Mekaview");
+    // The two views are fixed square viewports: a bigger window would only
+    // show blank margins, a smaller one cut the robot off.
+    setFixedSizeAndClass(2 * viewSize, viewSize, "mekaview", "Mekaview");
 }
 
 void initRendering()

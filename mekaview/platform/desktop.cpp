@@ -2,77 +2,25 @@
 
 #include <GL/freeglut.h>
 
+#include "base/warn.h"
 #include "desktop_backend.h"
 #include "input_wait.h"
 #include "text_encoding.h"
 
-static void (*keyCallback)(unsigned char, int, int);
-static void (*mouseCallback)(int, int, int, int);
-static void (*specialCallback)(int, int, int);
-static bool (*idleRunner)();
-static void (*rightButtonHandler)();
-
-static std::vector<std::string> textsUtf8;
-static const DesktopBackend* chosenBackend;  // set by desktopUseBackend
-static const DesktopBackend* startedBackend;
-static int modalDepth;  // menus and boxes up, one inside the other
-
-// ---- input, dropped while modal ----
-
-static void gatedKey(unsigned char key, int x, int y)
-{
-    if (modalDepth == 0 && keyCallback)
-        keyCallback(key, x, y);
-}
-
-static void gatedSpecial(int key, int x, int y)
-{
-    if (modalDepth == 0 && specialCallback)
-        specialCallback(key, x, y);
-}
-
-static void gatedMouse(int button, int state, int x, int y)
-{
-    if (modalDepth > 0)
-        return;
-    // The menu opens when the right button is released: opened on the
-    // press, it would lose its pointer grab to freeglut's implicit grab of
-    // the button.
-    if (button == GLUT_RIGHT_BUTTON && rightButtonHandler) {
-        if (state == GLUT_UP)
-            rightButtonHandler();
-        return;
-    }
-    if (mouseCallback)
-        mouseCallback(button, state, x, y);
-}
-
-void desktopKeyboardFunc(void (*key)(unsigned char, int, int))
-{
-    keyCallback = key;
-    glutKeyboardFunc(gatedKey);
-}
-
-void desktopMouseFunc(void (*mouse)(int, int, int, int))
-{
-    mouseCallback = mouse;
-    glutMouseFunc(gatedMouse);
-}
-
-void desktopSpecialFunc(void (*special)(int, int, int))
-{
-    specialCallback = special;
-    glutSpecialFunc(gatedSpecial);
-}
-
-void desktopSetRightButtonHandler(void (*onRelease)())
-{
-    rightButtonHandler = onRelease;
-}
+// The layer is below state/ and knows nothing of the program's record, so
+// it keeps its own.
+struct Desktop {
+    bool (*idleRunner)();
+    std::vector<std::string> textsUtf8;
+    const DesktopStart* testStart;  // set by desktopUseStart
+    const DesktopBackend* backend;  // started, or nullptr
+    int modalDepth;                 // menus and boxes up, one inside the other
+};
+static Desktop desktop;
 
 void desktopSetIdleRunner(bool (*step)())
 {
-    idleRunner = step;
+    desktop.idleRunner = step;
 }
 
 // ---- the loop while a menu or box is up ----
@@ -80,14 +28,14 @@ void desktopSetIdleRunner(bool (*step)())
 static bool modalTurn(bool animate)
 {
     glutMainLoopEvent();
-    return animate && idleRunner && idleRunner();
+    return animate && desktop.idleRunner && desktop.idleRunner();
 }
 
 static const DesktopHost host = {modalTurn};
 
 void desktopBeginModal()
 {
-    modalDepth++;
+    desktop.modalDepth++;
 }
 
 void desktopEndModal()
@@ -95,8 +43,13 @@ void desktopEndModal()
     // What reached the window while the menu or box was up, and was not yet
     // handled, is dropped with the rest.
     glutMainLoopEvent();
-    if (modalDepth > 0)
-        modalDepth--;
+    if (desktop.modalDepth > 0)
+        desktop.modalDepth--;
+}
+
+bool desktopModal()
+{
+    return desktop.modalDepth > 0;
 }
 
 // ---- the loop while the console is read ----
@@ -126,40 +79,40 @@ bool desktopWaitForInput(int fd)
 
 void desktopSetTexts(const std::vector<const char*>& big5Texts)
 {
-    textsUtf8.clear();
+    desktop.textsUtf8.clear();
     for (const char* text : big5Texts)
-        textsUtf8.push_back(big5ToUtf8(text));
+        desktop.textsUtf8.push_back(big5ToUtf8(text));
 }
 
-void desktopUseBackend(const DesktopBackend* backend)
+void desktopUseStart(const DesktopStart* start)
 {
-    chosenBackend = backend;
-    startedBackend = nullptr;
+    desktop.testStart = start;
+    desktop.backend = nullptr;
 }
 
-// The test's backend if one was put in, else the build's.
-static const DesktopBackend* wantedBackend()
+static DesktopStart wantedStart()
 {
-    return chosenBackend ? chosenBackend : primaryDesktopBackend();
-}
-
-bool desktopUsesGlutMenus()
-{
-    const DesktopBackend* wanted = wantedBackend();
-    return !wanted || !wanted->runMenu;
+    return desktop.testStart ? *desktop.testStart : primaryDesktopStart();
 }
 
 const DesktopBackend* desktopBackend()
 {
-    if (!startedBackend) {
-        const DesktopBackend* wanted = wantedBackend();
-        if (wanted && wanted->start && !wanted->start(&host, &textsUtf8))
-            wanted = nullptr;
-        if (!wanted) {
-            wanted = &glutDesktopBackend;
-            wanted->start(&host, &textsUtf8);
+    if (!desktop.backend) {
+        std::string cause;
+        desktop.backend = wantedStart().start(&host, desktop.textsUtf8, &cause);
+        if (!desktop.backend) {
+            warn("%s; message boxes are printed here, and the right button opens freeglut's "
+                 "menu from the next click on, which cannot show Chinese labels",
+                 cause.c_str());
+            desktop.backend = startGlutDesktop(&host, desktop.textsUtf8, &cause);
         }
-        startedBackend = wanted;
     }
-    return startedBackend;
+    return desktop.backend;
+}
+
+const DesktopBackend* desktopBackendSoFar()
+{
+    if (!desktop.backend && !wantedStart().atFirstUse)
+        return desktopBackend();
+    return desktop.backend;
 }

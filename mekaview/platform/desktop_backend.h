@@ -2,14 +2,15 @@
 // functions that one backend fills, in the manner of GLFW's platform
 // table. One file per backend, chosen by CMake:
 //
-//   gtk_desktop.cpp     GTK 3 menus and dialogs (X11)
+//   gtk_desktop.cpp     GTK 3 menus and dialogs (X11), in mekaview-gtk.so,
+//                       which gtk_desktop_loader.cpp opens
 //   glut_desktop.cpp    freeglut's own menus, boxes printed on stderr
 //   win32_desktop.cpp   Win32 menus and MessageBoxW
 //   web_desktop.cpp     HTML menus and <dialog> boxes, in the browser
 //
-// The core (desktop.cpp) never includes a backend; it asks the one file
-// that defines primaryDesktopBackend() for this build, and falls back to
-// the freeglut backend when that one cannot start.
+// The core (desktop.cpp) never includes a backend: it calls the start that
+// primaryDesktopStart() names for this build, and uses the table that start
+// returns, or the freeglut backend's when it returns none.
 #pragma once
 
 #include <string>
@@ -17,7 +18,9 @@
 
 #include "menu_tree.h"
 
-// What the core offers a backend.
+// What the core offers a backend. A table rather than plain calls because
+// the GTK backend lives in mekaview-gtk.so, which cannot link back into the
+// program: the core hands the module this table when it starts it.
 struct DesktopHost {
     // One turn of the program's loop while a menu or a box is up: the GLUT
     // window's pending events are handled with keys and clicks dropped (an
@@ -28,18 +31,29 @@ struct DesktopHost {
     bool (*modalTurn)(bool animate);
 };
 
+// A step of building the tree, made at the point of GLUT's own menu call.
+enum class MenuStep {
+    Created,      // menus.back() is new (id menus.size()) and current
+    MadeCurrent,  // menu id is current
+    ItemAdded,    // menus[id - 1] has a new last item
+};
+
 struct DesktopBackend {
     const char* name;
 
-    // Called once, on first use, with every menu label and box text the
-    // program may show (for a check that the fonts can show them). False if
-    // the backend cannot run here; it has then said why in one line.
-    bool (*start)(const DesktopHost* host, const std::vector<std::string>* textsUtf8);
+    // Each step of building the tree, as it is made. A backend that reads
+    // the whole tree as a menu opens does nothing here (ignoreMenuStep).
+    void (*menuStep)(const std::vector<MenuRecord>& menus, MenuStep step, int id);
+
+    // menus[root - 1] goes to the right button: when the tree attaches it,
+    // or on the first right click if this backend started after that. True
+    // if the button's release is to call runMenu; false if the toolkit's
+    // own menu has taken the button (freeglut's, from the next click on).
+    bool (*attachMenus)(const std::vector<MenuRecord>& menus, int root);
 
     // Pops up menus[root - 1] with its submenus at the pointer and returns
     // when it closes: true with the chosen entry's menu id and value. Keeps
-    // calling host->modalTurn(true) meanwhile. nullptr: this backend shows
-    // the tree with freeglut's own menus, attached to the right button.
+    // calling host->modalTurn(true) meanwhile.
     bool (*runMenu)(const std::vector<MenuRecord>& menus, int root, int* menuId, int* value);
 
     // A modal box with the title, the text and one OK button, owned by no
@@ -48,9 +62,33 @@ struct DesktopBackend {
     void (*runBox)(const char* titleUtf8, const char* textUtf8);
 };
 
-// The backend this build prefers (nullptr: none but freeglut's). Defined by
-// exactly one file per build.
-const DesktopBackend* primaryDesktopBackend();
+// Starts a backend, once, with every menu label and box text the program
+// may show (for a check that the fonts can show them): the table to use,
+// or nullptr when it cannot run here, with cause set to why, as one phrase
+// ("GTK could not start (...)"); the core says what happens instead.
+using DesktopStartFunction = const DesktopBackend* (*)(const DesktopHost* host,
+                                                       const std::vector<std::string>& textsUtf8,
+                                                       std::string* cause);
+
+struct DesktopStart {
+    DesktopStartFunction start;
+    // True: started at the first right click or box (GTK, so that start-up
+    // pays for none of its libraries). False: before the tree is built, as
+    // freeglut's menus are made step by step with it.
+    bool atFirstUse;
+};
+
+// The backend this build prefers. Defined by exactly one file per build.
+DesktopStart primaryDesktopStart();
 
 // freeglut's menus and boxes on stderr: always there, the fallback.
 extern const DesktopBackend glutDesktopBackend;
+const DesktopBackend* startGlutDesktop(const DesktopHost* host,
+                                       const std::vector<std::string>& textsUtf8,
+                                       std::string* cause);
+
+// The freeglut menu made for menu id, or 0 (read by the tests).
+int glutMenuOf(int id);
+
+// menuStep of a backend that builds its menus from the whole tree.
+inline void ignoreMenuStep(const std::vector<MenuRecord>&, MenuStep, int) {}

@@ -8,25 +8,38 @@
 #include <cstring>
 #include <string>
 
-#include "base/warn.h"
 #include "desktop_backend.h"
 #include "font_coverage.h"
-#include "gtk_backend.h"
+#include "gtk_desktop.h"
 
-static const DesktopHost* host;
+// What the backend keeps between calls, never seen outside this file.
+struct GtkState {
+    const DesktopHost* host;
+    guint turnSource;  // the program's next turn, while a menu or box is up
+    // The GTK side of the tree, built on the first right click and kept for
+    // the whole run, as the tree is built once by start-up.
+    GtkWidget* rootMenu;
+    int chosenMenu;
+    int chosenValue;
+    bool menuOpen;
+    bool inMenuLoop;
+};
+static GtkState gtk;
 
 // A box with no owner window is what mekaview shows on purpose; GTK's
 // note that it discourages this would only clutter the console.
-void filterGtkMessage(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer data)
+static void filterGtkMessage(const gchar* domain, GLogLevelFlags level, const gchar* message,
+                             gpointer data)
 {
     if (message && std::strstr(message, "without a transient parent"))
         return;
     g_log_default_handler(domain, level, message, data);
 }
 
-static bool startGtk(const DesktopHost* desktopHost, const std::vector<std::string>* textsUtf8)
+static const DesktopBackend* startGtk(const DesktopHost* host,
+                                      const std::vector<std::string>& textsUtf8, std::string* cause)
 {
-    host = desktopHost;
+    gtk.host = host;
     // Keep the C locale the rest of the program runs in.
     gtk_disable_setlocale();
     gdk_set_allowed_backends("x11");
@@ -36,20 +49,15 @@ static bool startGtk(const DesktopHost* desktopHost, const std::vector<std::stri
         const char* backend = std::getenv("GDK_BACKEND");
         std::string why = backend ? std::string("GDK_BACKEND is ") + backend + "; unset it or make it x11"
                                   : std::string("it cannot open the X display");
-        warn("GTK could not start (%s); message boxes are printed here, and the right button "
-             "opens freeglut's menu from the next click on, which cannot show Chinese labels",
-             why.c_str());
-        return false;
+        *cause = "GTK could not start (" + why + ")";
+        return nullptr;
     }
     g_log_set_handler("Gtk", G_LOG_LEVEL_MESSAGE, filterGtkMessage, nullptr);
-    if (textsUtf8)
-        reportFontCoverage(*textsUtf8);
-    return true;
+    reportFontCoverage(textsUtf8);
+    return &gtkDesktopBackend;
 }
 
 // ---- the program's loop, turning while GTK runs a nested loop ----
-
-static guint turnSource;
 
 static gboolean turnOnce(gpointer animate);
 
@@ -58,13 +66,13 @@ static void scheduleTurn(bool animate, bool again)
     gpointer data = GINT_TO_POINTER(animate ? 1 : 0);
     // An idle step that ran wants the next frame as soon as GTK is idle, as
     // GLUT's own loop calls it; otherwise poll the window's events.
-    turnSource = again ? g_idle_add(turnOnce, data) : g_timeout_add(10, turnOnce, data);
+    gtk.turnSource = again ? g_idle_add(turnOnce, data) : g_timeout_add(10, turnOnce, data);
 }
 
 static gboolean turnOnce(gpointer animate)
 {
-    turnSource = 0;
-    bool again = host->modalTurn(animate != nullptr);
+    gtk.turnSource = 0;
+    bool again = gtk.host->modalTurn(animate != nullptr);
     scheduleTurn(animate != nullptr, again);
     return G_SOURCE_REMOVE;
 }
@@ -76,9 +84,9 @@ static void startTurning(bool animate)
 
 static void stopTurning()
 {
-    if (turnSource)
-        g_source_remove(turnSource);
-    turnSource = 0;
+    if (gtk.turnSource)
+        g_source_remove(gtk.turnSource);
+    gtk.turnSource = 0;
 }
 
 // Lets GTK finish what destroying or hiding a window queued, so that the
@@ -114,33 +122,29 @@ static void runGtkBox(const char* titleUtf8, const char* textUtf8)
 
 static const char* const menuIdKey = "mekaview-menu";
 static const char* const valueKey = "mekaview-value";
-static int chosenMenu;
-static int chosenValue;
-static bool menuOpen;
-static bool inMenuLoop;
 
 static void onItemActivate(GtkMenuItem* item, gpointer)
 {
-    chosenMenu = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(item), menuIdKey));
-    chosenValue = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(item), valueKey));
+    gtk.chosenMenu = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(item), menuIdKey));
+    gtk.chosenValue = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(item), valueKey));
 }
 
 static void onMenuDeactivate(GtkMenuShell*, gpointer)
 {
-    if (!menuOpen)
+    if (!gtk.menuOpen)
         return;
-    menuOpen = false;
-    if (inMenuLoop)
+    gtk.menuOpen = false;
+    if (gtk.inMenuLoop)
         gtk_main_quit();
 }
 
 // Builds the GTK menu for menus[id - 1]. A submenu is built anew wherever
-// it is used (a GTK widget has one parent); depth bounds a tree that loops.
+// it is used (a GTK widget has one parent), down to menuDepthLimit.
 static GtkWidget* buildGtkMenu(const std::vector<MenuRecord>& menus, int id, int depth)
 {
     GtkWidget* menu = gtk_menu_new();
     for (const MenuItemRecord& item : menus[id - 1].items) {
-        if (item.subMenu && (depth >= 8 || item.subMenu > (int)menus.size()))
+        if (item.subMenu && !showsSubMenu(menus, item, depth))
             continue;
         GtkWidget* widget = gtk_menu_item_new_with_label(item.labelUtf8.c_str());
         if (item.subMenu) {
@@ -159,15 +163,12 @@ static GtkWidget* buildGtkMenu(const std::vector<MenuRecord>& menus, int id, int
 
 static bool runGtkMenu(const std::vector<MenuRecord>& menus, int root, int* menuId, int* value)
 {
-    // The tree is built once by start-up, so its GTK side is built once too,
-    // on the first right click, and kept for the whole run.
-    static GtkWidget* rootMenu;
     if (root < 1 || root > (int)menus.size())
         return false;
-    if (!rootMenu) {
-        rootMenu = buildGtkMenu(menus, root, 0);
-        g_object_ref_sink(rootMenu);
-        g_signal_connect(rootMenu, "deactivate", G_CALLBACK(onMenuDeactivate), nullptr);
+    if (!gtk.rootMenu) {
+        gtk.rootMenu = buildGtkMenu(menus, root, 0);
+        g_object_ref_sink(gtk.rootMenu);
+        g_signal_connect(gtk.rootMenu, "deactivate", G_CALLBACK(onMenuDeactivate), nullptr);
     }
 
     GdkDisplay* display = gdk_display_get_default();
@@ -190,28 +191,44 @@ static bool runGtkMenu(const std::vector<MenuRecord>& menus, int root, int* menu
     trigger->button.y = trigger->button.y_root = y;
     gdk_event_set_device(trigger, pointer);
 
-    chosenMenu = chosenValue = 0;
-    menuOpen = true;
-    gtk_menu_popup_at_rect(GTK_MENU(rootMenu), rootWindow, &at, GDK_GRAVITY_NORTH_WEST,
+    gtk.chosenMenu = gtk.chosenValue = 0;
+    gtk.menuOpen = true;
+    gtk_menu_popup_at_rect(GTK_MENU(gtk.rootMenu), rootWindow, &at, GDK_GRAVITY_NORTH_WEST,
                            GDK_GRAVITY_NORTH_WEST, trigger);
     gdk_event_free(trigger);
     // If the menu could not grab the pointer it is not shown and no
     // deactivate will come: do not wait for one then.
-    if (menuOpen && gtk_widget_get_visible(rootMenu)) {
-        inMenuLoop = true;
+    if (gtk.menuOpen && gtk_widget_get_visible(gtk.rootMenu)) {
+        gtk.inMenuLoop = true;
         startTurning(true);
         gtk_main();
         stopTurning();
-        inMenuLoop = false;
+        gtk.inMenuLoop = false;
     }
-    menuOpen = false;
+    gtk.menuOpen = false;
     drainEvents();
 
-    if (chosenMenu < 1)
+    if (gtk.chosenMenu < 1)
         return false;
-    *menuId = chosenMenu;
-    *value = chosenValue;
+    *menuId = gtk.chosenMenu;
+    *value = gtk.chosenValue;
     return true;
 }
 
-const DesktopBackend gtkDesktopBackend = {"GTK", startGtk, runGtkMenu, runGtkBox};
+// The menus are built from the whole tree as it first opens.
+static bool attachGtkMenus(const std::vector<MenuRecord>&, int)
+{
+    return true;
+}
+
+const DesktopBackend gtkDesktopBackend = {"GTK", ignoreMenuStep, attachGtkMenus, runGtkMenu,
+                                          runGtkBox};
+
+// The module's one export: the program opens it on first use, so that
+// start-up pays for none of GTK's libraries.
+extern "C" __attribute__((visibility("default"))) const DesktopBackend*
+mekaviewStartGtkDesktop(const DesktopHost* host, const std::vector<std::string>& textsUtf8,
+                        std::string* cause)
+{
+    return startGtk(host, textsUtf8, cause);
+}

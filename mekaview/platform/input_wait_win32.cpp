@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console_handle.h"
+#include "current_window_win32.h"
 
 // A Return among the records the console holds: a line to read.
 static bool lineWaiting(HANDLE h)
@@ -76,8 +77,8 @@ void inputWaitBegins(int fd)
     HWND console = GetConsoleWindow();
     if (!console || !isConsoleHandle(osHandleOf(fd)))
         return;
-    HDC dc = wglGetCurrentDC();
-    programWindow = dc ? WindowFromDC(dc) : GetForegroundWindow();
+    HWND window = currentGlWindow();
+    programWindow = window ? window : GetForegroundWindow();
     if (IsIconic(console))
         ShowWindow(console, SW_RESTORE);
     SetForegroundWindow(console);

@@ -16,6 +16,16 @@ struct MenuItemRecord {
 
 struct MenuRecord {
     MenuCallback callback;
-    int glutMenu;  // the freeglut menu made for it (0 if none)
     std::vector<MenuItemRecord> items;
 };
+
+// How deep a backend nests submenus: a tree that loops is cut off there.
+constexpr int menuDepthLimit = 8;
+
+// Whether a backend building menus[...] at depth (0 for the root) shows
+// item's submenu: a known menu, not deeper than menuDepthLimit.
+inline bool showsSubMenu(const std::vector<MenuRecord>& menus, const MenuItemRecord& item,
+                         int depth)
+{
+    return depth < menuDepthLimit && item.subMenu >= 1 && item.subMenu <= (int)menus.size();
+}

@@ -1,126 +1,112 @@
 #include "popup_menu.h"
 
-#include <GL/freeglut.h>
-
 #include "desktop.h"
 #include "desktop_backend.h"
 #include "text_encoding.h"
 
-static std::vector<MenuRecord> menus;
-static int currentMenu;
-static int attachedMenu;
+// The tree, built once by start-up and read by the backends.
+struct MenuTree {
+    std::vector<MenuRecord> menus;
+    int current;
+    int attached;
+    const DesktopBackend* attachedTo;  // the backend that was given the attached menu
+    bool releaseOpens;                 // what attachedTo->attachMenus said
+};
+static MenuTree tree;
 
 const std::vector<MenuRecord>& menusCreated()
 {
-    return menus;
+    return tree.menus;
 }
 
 int rightButtonMenu()
 {
-    return attachedMenu;
+    return tree.attached;
 }
 
-static MenuRecord* current()
+static bool known(int id)
 {
-    if (currentMenu < 1 || currentMenu > (int)menus.size())
-        return nullptr;
-    return &menus[currentMenu - 1];
+    return id >= 1 && id <= (int)tree.menus.size();
 }
 
-// freeglut's menus, made from the records: as the tree is built where no
-// other backend exists, and all at once if the backend cannot start.
-// freeglut draws labels in a Latin-1 bitmap font, so the Chinese text is
-// not readable there.
-static void addGlutItem(const MenuItemRecord& item)
+// Hands the step to the backend, if one has started.
+static void step(MenuStep what, int id)
 {
-    if (item.subMenu)
-        glutAddSubMenu(item.labelUtf8.c_str(), menus[item.subMenu - 1].glutMenu);
-    else
-        glutAddMenuEntry(item.labelUtf8.c_str(), item.value);
-}
-
-static void realiseGlutMenus()
-{
-    if (menus.empty() || menus[0].glutMenu)
-        return;
-    for (MenuRecord& menu : menus)
-        menu.glutMenu = glutCreateMenu(menu.callback);
-    for (MenuRecord& menu : menus) {
-        glutSetMenu(menu.glutMenu);
-        for (const MenuItemRecord& item : menu.items)
-            addGlutItem(item);
-    }
+    if (const DesktopBackend* backend = desktopBackendSoFar())
+        backend->menuStep(tree.menus, what, id);
 }
 
 int menuCreate(MenuCallback callback)
 {
-    MenuRecord menu{callback, 0, {}};
-    if (desktopUsesGlutMenus())
-        menu.glutMenu = glutCreateMenu(callback);
-    menus.push_back(menu);
-    currentMenu = (int)menus.size();
-    return currentMenu;
+    tree.menus.push_back({callback, {}});
+    tree.current = (int)tree.menus.size();
+    step(MenuStep::Created, tree.current);
+    return tree.current;
 }
 
 void menuSetCurrent(int id)
 {
-    if (id < 1 || id > (int)menus.size())
+    if (!known(id))
         return;
-    currentMenu = id;
-    if (menus[id - 1].glutMenu)
-        glutSetMenu(menus[id - 1].glutMenu);
+    tree.current = id;
+    step(MenuStep::MadeCurrent, id);
 }
 
-static void addItem(MenuRecord& menu, const char* label, int value, int subMenu)
+static void addItem(const char* label, int value, int subMenu)
 {
     const char* big5 = label ? label : "";
-    menu.items.push_back({big5, big5ToUtf8(big5), value, subMenu});
-    if (menu.glutMenu)
-        addGlutItem(menu.items.back());
+    tree.menus[tree.current - 1].items.push_back({big5, big5ToUtf8(big5), value, subMenu});
+    step(MenuStep::ItemAdded, tree.current);
 }
 
 void menuAddEntry(const char* label, int value)
 {
-    if (MenuRecord* menu = current())
-        addItem(*menu, label, value, 0);
+    if (known(tree.current))
+        addItem(label, value, 0);
 }
 
 void menuAddSubMenu(const char* label, int subMenuId)
 {
-    MenuRecord* menu = current();
-    if (!menu || subMenuId < 1 || subMenuId > (int)menus.size() || subMenuId == currentMenu)
+    if (!known(tree.current) || !known(subMenuId) || subMenuId == tree.current)
         return;
-    addItem(*menu, label, 0, subMenuId);
+    addItem(label, 0, subMenuId);
 }
 
-// The right button's release: the backend's menu, then the chosen entry's
-// callback once the menu has closed.
-static void openRightButtonMenu()
+static void attachTo(const DesktopBackend* backend)
 {
-    const DesktopBackend* backend = desktopBackend();
-    if (!backend->runMenu) {
-        // The backend could not start: freeglut's menus from the next click on.
-        desktopSetRightButtonHandler(nullptr);
-        realiseGlutMenus();
-        glutSetMenu(menus[attachedMenu - 1].glutMenu);
-        glutAttachMenu(GLUT_RIGHT_BUTTON);
-        return;
-    }
-    int menuId = 0, value = 0;
-    desktopBeginModal();
-    bool chosen = backend->runMenu(menus, attachedMenu, &menuId, &value);
-    desktopEndModal();
-    if (chosen && menuId >= 1 && menuId <= (int)menus.size() && menus[menuId - 1].callback)
-        menus[menuId - 1].callback(value);
+    tree.attachedTo = backend;
+    tree.releaseOpens = backend->attachMenus(tree.menus, tree.attached);
 }
 
 void menuAttachToRightButton()
 {
-    if (!current())
+    if (!known(tree.current))
         return;
-    attachedMenu = currentMenu;
-    if (desktopUsesGlutMenus())
-        glutAttachMenu(GLUT_RIGHT_BUTTON);
-    else
-        desktopSetRightButtonHandler(openRightButtonMenu);
+    tree.attached = tree.current;
+    if (const DesktopBackend* backend = desktopBackendSoFar())
+        attachTo(backend);
+    else {
+        tree.attachedTo = nullptr;
+        tree.releaseOpens = true;  // the first release starts the backend
+    }
+}
+
+bool rightButtonOpensMenu()
+{
+    return tree.attached && tree.releaseOpens;
+}
+
+void openRightButtonMenu()
+{
+    const DesktopBackend* backend = desktopBackend();
+    if (tree.attachedTo != backend)
+        attachTo(backend);
+    if (!tree.releaseOpens)
+        return;  // freeglut's menu has the button, from the next click on
+    int menuId = 0, value = 0;
+    desktopBeginModal();
+    bool chosen = backend->runMenu(tree.menus, tree.attached, &menuId, &value);
+    desktopEndModal();
+    if (chosen && known(menuId) && tree.menus[menuId - 1].callback)
+        tree.menus[menuId - 1].callback(value);
 }

@@ -30,3 +30,12 @@ const std::vector<MenuRecord>& menusCreated();
 
 // The id attached to the right button, or 0 (read by the tests only).
 int rightButtonMenu();
+
+// Whether the right button's release is to open the attached menu (the
+// input gate's question): a menu is attached, and no toolkit menu of the
+// backend's own has taken the button.
+bool rightButtonOpensMenu();
+
+// The right button's release: the backend's menu, then the chosen entry's
+// callback once the menu has closed.
+void openRightButtonMenu();

@@ -8,7 +8,11 @@
 
 #include "desktop_backend.h"
 
-static const DesktopHost* host;
+// What the backend keeps between calls, never seen outside this file.
+struct WebState {
+    const DesktopHost* host;
+};
+static WebState web;
 
 EM_JS(void, jsOpenMenu, (const char* treeJson, int root),
       { mekaDesktop.openMenu(Module, JSON.parse(UTF8ToString(treeJson)), root); });
@@ -55,18 +59,12 @@ static std::string treeJson(const std::vector<MenuRecord>& menus)
     return out + "]";
 }
 
-static bool startWeb(const DesktopHost* desktopHost, const std::vector<std::string>*)
-{
-    host = desktopHost;
-    return true;
-}
-
 static bool runWebMenu(const std::vector<MenuRecord>& menus, int root, int* menuId, int* value)
 {
     jsOpenMenu(treeJson(menus).c_str(), root);
     // The animation goes on under the menu, one step a frame.
     do
-        host->modalTurn(true);
+        web.host->modalTurn(true);
     while (!jsTurn());
     return jsMenuChoice(menuId, value) != 0;
 }
@@ -75,13 +73,29 @@ static void runWebBox(const char* titleUtf8, const char* textUtf8)
 {
     jsOpenBox(titleUtf8, textUtf8);
     do
-        host->modalTurn(false);
+        web.host->modalTurn(false);
     while (!jsTurn());
 }
 
-static const DesktopBackend webDesktopBackend = {"page", startWeb, runWebMenu, runWebBox};
-
-const DesktopBackend* primaryDesktopBackend()
+// The menu is made from the whole tree each time it opens.
+static bool attachWebMenus(const std::vector<MenuRecord>&, int)
 {
+    return true;
+}
+
+static const DesktopBackend webDesktopBackend = {"page", ignoreMenuStep, attachWebMenus, runWebMenu,
+                                                runWebBox};
+
+static const DesktopBackend* startWeb(const DesktopHost* host, const std::vector<std::string>&,
+                                      std::string*)
+{
+    web.host = host;
     return &webDesktopBackend;
+}
+
+// The page has no other desktop layer to prefer; started at the first
+// right click or box.
+DesktopStart primaryDesktopStart()
+{
+    return {startWeb, true};
 }

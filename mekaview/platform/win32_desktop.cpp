@@ -8,9 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "current_window_win32.h"
 #include "desktop_backend.h"
 
-static const DesktopHost* host;
+// What the backend keeps between calls, never seen outside this file.
+struct Win32State {
+    const DesktopHost* host;
+    UINT_PTR turnTimer;  // keeps the program's loop turning while a menu or box is up
+    bool turnAnimates;
+    bool inTurn;
+    HHOOK boxHook;  // sets the box above all others as it appears
+};
+static Win32State win32;
 
 static std::wstring wide(const std::string& utf8)
 {
@@ -21,19 +30,7 @@ static std::wstring wide(const std::string& utf8)
     return out;
 }
 
-static bool startWin32(const DesktopHost* desktopHost, const std::vector<std::string>*)
-{
-    // Windows links its UI font to a CJK one by itself (FontLink), so there
-    // is no font check here.
-    host = desktopHost;
-    return true;
-}
-
 // ---- the program's loop, turning inside Windows' modal loops ----
-
-static UINT_PTR turnTimer;
-static bool turnAnimates;
-static bool inTurn;
 
 // The turn pumps the thread's messages through GLUT. Input waiting in the
 // queue belongs to the menu or the box (their loops read it): the turn is
@@ -46,39 +43,30 @@ static bool inputWaiting()
 
 static void CALLBACK onTurnTimer(HWND, UINT, UINT_PTR, DWORD)
 {
-    if (inTurn || !host || inputWaiting())
+    if (win32.inTurn || !win32.host || inputWaiting())
         return;
-    inTurn = true;
+    win32.inTurn = true;
     // An idle step that ran wants the next frame soon, as GLUT's own loop
     // would call it; the timer's shortest period (10 ms) is as soon as the
     // modal loops allow.
-    host->modalTurn(turnAnimates);
-    inTurn = false;
+    win32.host->modalTurn(win32.turnAnimates);
+    win32.inTurn = false;
 }
 
 static void startTurning(bool animate)
 {
-    turnAnimates = animate;
-    turnTimer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, onTurnTimer);
+    win32.turnAnimates = animate;
+    win32.turnTimer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, onTurnTimer);
 }
 
 static void stopTurning()
 {
-    if (turnTimer)
-        KillTimer(nullptr, turnTimer);
-    turnTimer = 0;
-}
-
-// The GLUT window: the one whose device context is current for GL.
-static HWND glutWindow()
-{
-    HDC dc = wglGetCurrentDC();
-    return dc ? WindowFromDC(dc) : nullptr;
+    if (win32.turnTimer)
+        KillTimer(nullptr, win32.turnTimer);
+    win32.turnTimer = 0;
 }
 
 // ---- the box ----
-
-static HHOOK boxHook;
 
 // The box's window, as it is first activated, goes above all others. Not
 // every MessageBoxW heeds MB_TOPMOST (Wine's does not), so it is set here.
@@ -92,7 +80,7 @@ static LRESULT CALLBACK onBoxWindowEvent(int code, WPARAM wParam, LPARAM lParam)
             SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0,
                          SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
-    return CallNextHookEx(boxHook, code, wParam, lParam);
+    return CallNextHookEx(win32.boxHook, code, wParam, lParam);
 }
 
 static void runWin32Box(const char* titleUtf8, const char* textUtf8)
@@ -101,14 +89,14 @@ static void runWin32Box(const char* titleUtf8, const char* textUtf8)
     // the box is up, so a click on it does nothing: the box keeps the
     // keyboard and stays in front (an enabled window, once clicked, would
     // come forward over the box under Wine, topmost or not).
-    boxHook = SetWindowsHookExW(WH_CBT, onBoxWindowEvent, nullptr, GetCurrentThreadId());
+    win32.boxHook = SetWindowsHookExW(WH_CBT, onBoxWindowEvent, nullptr, GetCurrentThreadId());
     startTurning(false);
     MessageBoxW(nullptr, wide(textUtf8).c_str(), wide(titleUtf8).c_str(),
                 MB_OK | MB_TASKMODAL | MB_TOPMOST | MB_SETFOREGROUND);
     stopTurning();
-    if (boxHook)
-        UnhookWindowsHookEx(boxHook);
-    boxHook = nullptr;
+    if (win32.boxHook)
+        UnhookWindowsHookEx(win32.boxHook);
+    win32.boxHook = nullptr;
 }
 
 // ---- the pop-up menu ----
@@ -119,7 +107,7 @@ struct Command {
 };
 
 // Builds the Win32 menu for menus[id - 1]; commands[n - 1] is what command
-// n stands for. depth bounds a tree that loops.
+// n stands for. Submenus go down to menuDepthLimit.
 static HMENU buildMenu(const std::vector<MenuRecord>& menus, int id, int depth,
                        std::vector<Command>& commands)
 {
@@ -129,7 +117,7 @@ static HMENU buildMenu(const std::vector<MenuRecord>& menus, int id, int depth,
     for (const MenuItemRecord& item : menus[id - 1].items) {
         std::wstring label = wide(item.labelUtf8);
         if (item.subMenu) {
-            if (depth >= 8 || item.subMenu < 1 || item.subMenu > (int)menus.size())
+            if (!showsSubMenu(menus, item, depth))
                 continue;
             HMENU sub = buildMenu(menus, item.subMenu, depth + 1, commands);
             if (sub && !AppendMenuW(menu, MF_POPUP | MF_STRING, (UINT_PTR)sub, label.c_str()))
@@ -146,7 +134,7 @@ static bool runWin32Menu(const std::vector<MenuRecord>& menus, int root, int* me
 {
     if (root < 1 || root > (int)menus.size())
         return false;
-    HWND window = glutWindow();
+    HWND window = currentGlWindow();
     if (!window)
         return false;
     // Built anew at each opening: a menu lives only while it is up, as the
@@ -176,11 +164,27 @@ static bool runWin32Menu(const std::vector<MenuRecord>& menus, int root, int* me
     return true;
 }
 
-static const DesktopBackend win32DesktopBackend = {"Win32", startWin32, runWin32Menu,
-                                                  runWin32Box};
-
-// A Windows build has no other desktop layer to prefer.
-const DesktopBackend* primaryDesktopBackend()
+// The menus are built anew from the whole tree at each opening.
+static bool attachWin32Menus(const std::vector<MenuRecord>&, int)
 {
+    return true;
+}
+
+static const DesktopBackend win32DesktopBackend = {"Win32", ignoreMenuStep, attachWin32Menus,
+                                                   runWin32Menu, runWin32Box};
+
+static const DesktopBackend* startWin32(const DesktopHost* host, const std::vector<std::string>&,
+                                        std::string*)
+{
+    // Windows links its UI font to a CJK one by itself (FontLink), so there
+    // is no font check here.
+    win32.host = host;
     return &win32DesktopBackend;
+}
+
+// A Windows build has no other desktop layer to prefer; started at the
+// first right click or box, as it always was.
+DesktopStart primaryDesktopStart()
+{
+    return {startWin32, true};
 }

@@ -1,6 +1,6 @@
 #include "window_hints.h"
 
-#include <windows.h>
+#include "current_window_win32.h"
 
 // A window's class is named when it is made (freeglut's own), so only the
 // size is fixed here: a frame that cannot be dragged and no maximise box,
@@ -8,8 +8,7 @@
 // stays width x height.
 void setFixedSizeAndClass(int width, int height, const char*, const char*)
 {
-    HDC dc = wglGetCurrentDC();
-    HWND window = dc ? WindowFromDC(dc) : nullptr;
+    HWND window = currentGlWindow();
     if (!window)
         return;
     DWORD style =

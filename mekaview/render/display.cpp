@@ -3,26 +3,15 @@
 #include <GL/freeglut.h>
 
 #include "parts.h"
+#include "plain_frames.h"
 #include "state/robot_state.h"
 #include "texture_upload.h"
-
-static bool plain = false;
-
-void drawPlainFrames(bool on)
-{
-    plain = on;
-}
-
-bool plainFrames()
-{
-    return plain;
-}
 
 static void setViewProjection(int x)
 {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glViewport(x, 0, 600, 600);
+    glViewport(x, 0, viewSize, viewSize);
     gluPerspective(45.0, 1.0, 1.0, 400.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -47,7 +36,7 @@ void display()
     // Hands the first view to the GL's rasteriser threads, which would
     // otherwise wait for the swap, while this thread submits the second.
     // A flush changes no pixel and no state.
-    if (!plain)
+    if (!plainFrames())
         glFlush();
 
     // Second view, overlapping the first in columns 500 to 599: from the

@@ -3,7 +3,7 @@
 #include <GL/gl.h>
 
 #include "assets/texture_images.h"
-#include "display.h"
+#include "plain_frames.h"
 
 // The pixels the bound texture holds since our last upload, with their
 // size; no pixels while that is not known.

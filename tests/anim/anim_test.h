@@ -11,6 +11,7 @@
 
 #include "anim/animations.h"
 #include "anim/idle_slot.h"
+#include "record_snapshot.h"
 #include "start_state.h"
 #include "state/redisplay.h"
 #include "state/robot_state.h"
@@ -37,19 +38,6 @@ inline void runFrames(IdleStep step, int frames)
 {
     for (int i = 0; i < frames; i++)
         step();
-}
-
-// A byte copy of the record, padding included, so memcmp sees any change.
-inline RobotState snapshot()
-{
-    RobotState s;
-    std::memcpy(&s, &robot, sizeof s);
-    return s;
-}
-
-inline bool recordIs(const RobotState& want)
-{
-    return std::memcmp(&robot, &want, sizeof want) == 0;
 }
 
 // `start` with the fields a walk frame moves taken from the record as it

@@ -2,11 +2,11 @@
 // standard input fed from a pipe, the record compared byte for byte.
 #pragma once
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "anim/idle_slot.h"
+#include "record_snapshot.h"
 #include "state/robot_state.h"
 
 struct Box {
@@ -27,11 +27,6 @@ struct StdinFeed {
     std::string unread();
     int saved;
 };
-
-inline bool sameRecord(const RobotState& a, const RobotState& b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
 
 // Back to the start-up state (resetToStart), with no boxes recorded.
 void resetApp();

@@ -7,6 +7,7 @@
 #include "app/menus.h"
 #include "app/texts.h"
 #include "app_test.h"
+#include "platform/desktop_backend.h"
 #include "platform/popup_menu.h"
 #include "recording_desktop.h"
 
@@ -19,15 +20,15 @@ TEST(GlutMenus, EachOfTheSixHoldsItsItems)
     ASSERT_EQ(menus.size(), 6u);
     const int counts[6] = {7, 7, 2, 4, 2, 6};
     for (int m = 0; m < 6; m++) {
-        ASSERT_NE(menus[m].glutMenu, 0) << "menu " << m + 1;
-        glutSetMenu(menus[m].glutMenu);
-        EXPECT_EQ(glutGetMenu(), menus[m].glutMenu);
+        ASSERT_NE(glutMenuOf(m + 1), 0) << "menu " << m + 1;
+        glutSetMenu(glutMenuOf(m + 1));
+        EXPECT_EQ(glutGetMenu(), glutMenuOf(m + 1));
         EXPECT_EQ(glutGet(GLUT_MENU_NUM_ITEMS), counts[m]) << "menu " << m + 1;
     }
     // Six distinct freeglut menus.
     for (int a = 0; a < 6; a++)
         for (int b = a + 1; b < 6; b++)
-            EXPECT_NE(menus[a].glutMenu, menus[b].glutMenu);
+            EXPECT_NE(glutMenuOf(a + 1), glutMenuOf(b + 1));
 }
 
 TEST(GlutBoxes, ABoxIsPrintedOnStderr)

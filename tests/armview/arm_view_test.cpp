@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "arm_view.h"
+#include "frame.h"
+#include "test_main.h"
 #include "x_window.h"
 
 namespace {
@@ -90,28 +92,26 @@ bool resizeWindow(int w, int h)
     return false;
 }
 
-struct Frame {
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> rgb;  // bottom row first
-
-    const std::uint8_t* at(int x, int y) const { return &rgb[((std::size_t)y * w + x) * 3]; }
-    bool is(int x, int y, int r, int g, int b) const
-    {
-        const std::uint8_t* p = at(x, y);
-        return p[0] == r && p[1] == g && p[2] == b;
-    }
-    bool white(int x, int y) const { return is(x, y, 255, 255, 255); }
-    bool red(int x, int y) const { return is(x, y, 255, 0, 0); }
-    bool black(int x, int y) const { return is(x, y, 0, 0, 0); }
-};
+bool isWhite(const Frame& f, int x, int y)
+{
+    return f.isColor(x, y, 255, 255, 255, 0);
+}
+bool isRed(const Frame& f, int x, int y)
+{
+    return f.isColor(x, y, 255, 0, 0, 0);
+}
+bool isBlack(const Frame& f, int x, int y)
+{
+    return f.isColor(x, y, 0, 0, 0, 0);
+}
 
 // What the window shows after the last swap.
 Frame readFront()
 {
     Frame f;
-    f.w = glutGet(GLUT_WINDOW_WIDTH);
-    f.h = glutGet(GLUT_WINDOW_HEIGHT);
-    if (!readWindowPixels(f.w, f.h, f.rgb))
+    f.width = glutGet(GLUT_WINDOW_WIDTH);
+    f.height = glutGet(GLUT_WINDOW_HEIGHT);
+    if (!readWindowPixels(f.width, f.height, f.rgb))
         ADD_FAILURE() << "could not read the window's pixels";
     return f;
 }
@@ -121,16 +121,6 @@ Frame drawAt(float angle)
     wristAngle = angle;
     armDisplay();
     return readFront();
-}
-
-void save(const Frame& f, const char* path)
-{
-    if (FILE* out = std::fopen(path, "wb")) {
-        std::fprintf(out, "P6\n%d %d\n255\n", f.w, f.h);
-        for (int y = f.h - 1; y >= 0; y--)
-            std::fwrite(f.at(0, y), 3, f.w, out);
-        std::fclose(out);
-    }
 }
 
 // A pixel rectangle [x0, x1) x [y0, y1), clipped to the frame by users.
@@ -176,9 +166,9 @@ Rect project(const Box& box, int pad = 0)
 int countWhite(const Frame& f, Rect r)
 {
     int n = 0;
-    for (int y = std::max(r.y0, 0); y < std::min(r.y1, f.h); y++)
-        for (int x = std::max(r.x0, 0); x < std::min(r.x1, f.w); x++)
-            n += f.white(x, y);
+    for (int y = std::max(r.y0, 0); y < std::min(r.y1, f.height); y++)
+        for (int x = std::max(r.x0, 0); x < std::min(r.x1, f.width); x++)
+            n += isWhite(f, x, y);
     return n;
 }
 
@@ -210,7 +200,7 @@ protected:
             const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
             char path[256];
             std::snprintf(path, sizeof path, "%s.%s.ppm", t->test_suite_name(), t->name());
-            save(readFront(), path);
+            saveFrame(readFront(), path);
         }
     }
 };
@@ -225,25 +215,25 @@ TEST_F(ArmView, FirstFrameIsWhiteAndRedOnBlack)
     wristAngle = initialWristAngle;
     armDisplay();
     Frame f = readFront();
-    ASSERT_EQ(f.w, 600);
-    ASSERT_EQ(f.h, 600);
+    ASSERT_EQ(f.width, 600);
+    ASSERT_EQ(f.height, 600);
     int white = 0, red = 0, black = 0;
-    for (int y = 0; y < f.h; y++)
-        for (int x = 0; x < f.w; x++) {
-            white += f.white(x, y);
-            red += f.red(x, y);
-            black += f.black(x, y);
+    for (int y = 0; y < f.height; y++)
+        for (int x = 0; x < f.width; x++) {
+            white += isWhite(f, x, y);
+            red += isRed(f, x, y);
+            black += isBlack(f, x, y);
         }
-    EXPECT_EQ(white + red + black, f.w * f.h) << "colours other than black, white and red";
+    EXPECT_EQ(white + red + black, f.width * f.height) << "colours other than black, white and red";
     EXPECT_GT(white, 2000);
     EXPECT_GT(red, 200);
-    EXPECT_GT(black, f.w * f.h * 9 / 10) << "a wireframe on black";
+    EXPECT_GT(black, f.width * f.height * 9 / 10) << "a wireframe on black";
     // The corners and the whole outer band are background.
     Rect arm = project({{-12, -36, -20}, {12, 50, 12}}, 2);
-    for (int y = 0; y < f.h; y++)
-        for (int x = 0; x < f.w; x++)
+    for (int y = 0; y < f.height; y++)
+        for (int x = 0; x < f.width; x++)
             if (!arm.contains(x, y)) {
-                ASSERT_TRUE(f.black(x, y)) << "drawn outside the arm at " << x << "," << y;
+                ASSERT_TRUE(isBlack(f, x, y)) << "drawn outside the arm at " << x << "," << y;
             }
 }
 
@@ -252,9 +242,9 @@ TEST_F(ArmView, RedOnlyInTheTwoJointBalls)
     Frame f = drawAt(180.0f);
     Rect shoulder = project(shoulderBall, 1), elbow = project(elbowBall, 1);
     int inShoulder = 0, inElbow = 0;
-    for (int y = 0; y < f.h; y++)
-        for (int x = 0; x < f.w; x++) {
-            if (!f.red(x, y))
+    for (int y = 0; y < f.height; y++)
+        for (int x = 0; x < f.width; x++) {
+            if (!isRed(f, x, y))
                 continue;
             if (shoulder.contains(x, y))
                 inShoulder++;
@@ -275,20 +265,20 @@ TEST_F(ArmView, ShoulderPadCentredInTheUpperMiddle)
     const double pxPerUnit = 300.0 / (200.0 * std::tan(22.5 * M_PI / 180.0));
     const int row = (int)std::lround(300.0 + 30.0 * pxPerUnit);  // about 409
     EXPECT_NEAR(row, 409, 1);
-    ASSERT_TRUE(f.white(300, row)) << "the solid pad covers the shoulder centre";
-    ASSERT_TRUE(f.white(299, row));
+    ASSERT_TRUE(isWhite(f, 300, row)) << "the solid pad covers the shoulder centre";
+    ASSERT_TRUE(isWhite(f, 299, row));
     int left = 300, right = 299;
-    while (left > 0 && f.white(left - 1, row))
+    while (left > 0 && isWhite(f, left - 1, row))
         left--;
-    while (right < f.w - 1 && f.white(right + 1, row))
+    while (right < f.width - 1 && isWhite(f, right + 1, row))
         right++;
     EXPECT_GT(right - left, 20) << "the pad is a solid shape about 35 pixels wide";
     EXPECT_LT(right - left, 60);
     EXPECT_NEAR((left + right) / 2.0, 299.5, 1.0) << "pad from " << left << " to " << right;
     // Nothing but the pad on that row: the arm hangs below it.
-    for (int x = 0; x < f.w; x++)
+    for (int x = 0; x < f.width; x++)
         if (x < left || x > right) {
-            ASSERT_TRUE(f.black(x, row)) << x;
+            ASSERT_TRUE(isBlack(f, x, row)) << x;
         }
 }
 
@@ -316,8 +306,8 @@ TEST_F(ArmView, ShoulderBallShowsOverTheSolidPad)
     int red = 0, white = 0;
     for (int y = band.y0; y < band.y1; y++)
         for (int x = band.x0; x < band.x1; x++) {
-            red += f.red(x, y);
-            white += f.white(x, y);
+            red += isRed(f, x, y);
+            white += isWhite(f, x, y);
         }
     EXPECT_GT(red, 5);
     EXPECT_GT(white, 0) << "the pad itself shows between the ball's lines";
@@ -383,9 +373,10 @@ TEST_F(ArmView, SwingChangesOnlyTheGun)
     Frame folded = drawAt(180.0f), down = drawAt(0.0f);
     Rect a = project(gunFolded, 1), b = project(gunDown, 1);
     int changed = 0;
-    for (int y = 0; y < folded.h; y++)
-        for (int x = 0; x < folded.w; x++) {
-            bool same = folded.is(x, y, down.at(x, y)[0], down.at(x, y)[1], down.at(x, y)[2]);
+    for (int y = 0; y < folded.height; y++)
+        for (int x = 0; x < folded.width; x++) {
+            bool same =
+                folded.isColor(x, y, down.at(x, y)[0], down.at(x, y)[1], down.at(x, y)[2], 0);
             if (same)
                 continue;
             changed++;
@@ -512,15 +503,15 @@ TEST_P(Reshape, KeepsTheViewOverTheWholeWindowWithTheNewAspect)
     // 30 units above the middle at the scale the window's height gives.
     armDisplay();
     Frame f = readFront();
-    ASSERT_EQ(f.w, w);
-    ASSERT_EQ(f.h, h);
+    ASSERT_EQ(f.width, w);
+    ASSERT_EQ(f.height, h);
     const int row = (int)std::lround(h / 2.0 + 30.0 * (h / 2.0) * cot / 200.0);
     const int mid = w / 2;
-    ASSERT_TRUE(f.white(mid, row)) << "no shoulder pad at " << mid << "," << row;
+    ASSERT_TRUE(isWhite(f, mid, row)) << "no shoulder pad at " << mid << "," << row;
     int left = mid, right = mid;
-    while (left > 0 && f.white(left - 1, row))
+    while (left > 0 && isWhite(f, left - 1, row))
         left--;
-    while (right < f.w - 1 && f.white(right + 1, row))
+    while (right < f.width - 1 && isWhite(f, right + 1, row))
         right++;
     EXPECT_NEAR((left + right) / 2.0, (w - 1) / 2.0, 1.0);
     const double padWidth = 600.0 / h * (right - left);  // in 600-high pixels
@@ -549,20 +540,12 @@ TEST_F(ArmView, ReshapeToZeroHeightGivesAFiniteView)
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 
-struct WindowEnvironment : ::testing::Environment {
-    void SetUp() override
-    {
-        static char name[] = "armview-test";
-        openWindow(name);
-    }
-};
-
 }  // namespace
 
-int main(int argc, char** argv)
+// The shared gtest main opens it before the first test.
+void openTestWindow()
 {
     initialWristAngle = wristAngle;
-    ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new WindowEnvironment);
-    return RUN_ALL_TESTS();
+    static char name[] = "armview-test";
+    openWindow(name);
 }

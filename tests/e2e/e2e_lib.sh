@@ -89,15 +89,6 @@ frames_change() {
   [ "$a" != "$b" ]
 }
 
-# The window stays the same for a second.
-frames_still() {
-  local a b
-  a=$(shot)
-  sleep 1
-  b=$(shot)
-  [ "$a" = "$b" ]
-}
-
 # Nothing on stderr but the notes about the missing texture files (GTK
 # warnings or criticals would show here).
 no_unexpected_stderr() {

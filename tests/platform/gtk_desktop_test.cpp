@@ -11,13 +11,13 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
-
 #include "app/menus.h"
 #include "app/texts.h"
 #include "gl_window.h"
 #include "platform/desktop.h"
+#include "platform/desktop_backend.h"
 #include "platform/font_coverage.h"
-#include "platform/gtk_backend.h"
+#include "platform/gtk_desktop.h"
 #include "platform/message_box.h"
 #include "platform/popup_menu.h"
 #include "platform/text_encoding.h"
@@ -26,8 +26,9 @@ namespace {
 
 const DesktopBackend* startGtk()
 {
+    static const DesktopStart gtkStart = {mekaviewStartGtkDesktop, true};
     desktopSetTexts(everyText());
-    desktopUseBackend(&gtkDesktopBackend);
+    desktopUseStart(&gtkStart);
     return desktopBackend();
 }
 

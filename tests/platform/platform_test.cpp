@@ -13,6 +13,8 @@
 #include "platform/desktop.h"
 #include "platform/desktop_backend.h"
 #include "platform/gl_extensions.h"
+#include "platform/input_gate.h"
+#include "platform/message_box.h"
 #include "platform/popup_menu.h"
 #include "platform/text_encoding.h"
 #include "recording_desktop.h"
@@ -178,10 +180,104 @@ TEST(Backend, ATestBackendReplacesTheBuildsAndCanBeTakenBack)
     boxesSeen = 0;
     recordBoxes(seeBox);
     EXPECT_STREQ(desktopBackend()->name, "recording");
-    EXPECT_TRUE(desktopUsesGlutMenus());
+    EXPECT_EQ(desktopBackend()->attachMenus, glutDesktopBackend.attachMenus);  // freeglut's menus
+    showMessageBox("\xbc\xd2", "\xa6\xa1");
+    EXPECT_EQ(boxesSeen, 1);
     recordBoxes(nullptr);
     EXPECT_STRNE(desktopBackend()->name, "recording");
-    EXPECT_EQ(boxesSeen, 0);
+}
+
+// Backends of the test's own, which count their starts and boxes.
+int starts;
+bool opensOnRelease(const std::vector<MenuRecord>&, int)
+{
+    return true;
+}
+bool chooseNothing(const std::vector<MenuRecord>&, int, int*, int*)
+{
+    return false;
+}
+const DesktopBackend withMenus = {"with menus", ignoreMenuStep, opensOnRelease, chooseNothing,
+                                  seeBox};
+
+const DesktopBackend* withoutMenus()
+{
+    static const DesktopBackend backend = {"without menus", glutDesktopBackend.menuStep,
+                                           glutDesktopBackend.attachMenus,
+                                           glutDesktopBackend.runMenu, seeBox};
+    return &backend;
+}
+const DesktopBackend* glutBackend()
+{
+    return &glutDesktopBackend;
+}
+const DesktopBackend* withMenusBackend()
+{
+    return &withMenus;
+}
+
+const DesktopBackend* startWithMenus(const DesktopHost*, const std::vector<std::string>&,
+                                     std::string*)
+{
+    starts++;
+    return &withMenus;
+}
+const DesktopBackend* startWithoutMenus(const DesktopHost*, const std::vector<std::string>&,
+                                        std::string*)
+{
+    starts++;
+    return withoutMenus();
+}
+const DesktopBackend* failToStart(const DesktopHost*, const std::vector<std::string>&,
+                                  std::string* cause)
+{
+    starts++;
+    *cause = "the test's backend could not start (on purpose)";
+    return nullptr;
+}
+
+// Which backend a build's start leaves in use, when it starts, and who has
+// the right button after the first right click.
+TEST(Backend, TheStartChoosesTheBackendOnceAndAFailedOneFallsBackToFreeglut)
+{
+    struct Case {
+        const char* what;
+        DesktopStart start;
+        const DesktopBackend* (*inUse)();
+        bool startedByTheTree;  // before the first right click
+        bool releaseOpensMenu;  // after it
+        int boxesRecorded;
+        const char* stderrWanted;
+    };
+    const Case cases[] = {
+        {"start works", {startWithMenus, true}, withMenusBackend, false, true, 1, ""},
+        // clang-format off
+        {"start fails", {failToStart, true}, glutBackend, false, false, 0,
+         "mekaview: the test's backend could not start (on purpose); message boxes are printed "
+         "here, and the right button opens freeglut's menu from the next click on, which cannot "
+         "show Chinese labels\n[t]\nx\n"},
+        // clang-format on
+        {"a backend without menus", {startWithoutMenus, false}, withoutMenus, true, false, 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        starts = boxesSeen = 0;
+        desktopUseStart(&c.start);
+        testing::internal::CaptureStderr();
+        menuCreate(nothing);
+        EXPECT_EQ(starts, c.startedByTheTree ? 1 : 0);
+        menuAddEntry("entry", 1);
+        menuAttachToRightButton();
+        EXPECT_TRUE(rightButtonOpensMenu() || c.startedByTheTree);
+        openRightButtonMenu();
+        EXPECT_EQ(rightButtonOpensMenu(), c.releaseOpensMenu);
+        EXPECT_EQ(desktopBackend(), c.inUse());
+        showMessageBox("t", "x");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.stderrWanted);
+        EXPECT_EQ(starts, 1) << "started once, a failed start not tried again";
+        EXPECT_EQ(boxesSeen, c.boxesRecorded);
+    }
+    recordBoxes(nullptr);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "gl_window.h"
 #include "render/display.h"
 #include "render/parts.h"
+#include "render/plain_frames.h"
 #include "render/texture_upload.h"
 #include "start_state.h"
 #include "state/robot_state.h"
@@ -60,18 +61,9 @@ protected:
     }
 };
 
-bool isClear(const std::uint8_t* p)
-{
-    return std::abs(p[0] - clearR) <= 2 && std::abs(p[1] - clearG) <= 2 && std::abs(p[2] - clearB) <= 2;
-}
-
 long robotPixels(const Frame& f)
 {
-    long n = 0;
-    for (int y = 0; y < f.height; y++)
-        for (int x = 0; x < f.width; x++)
-            n += !isClear(f.at(x, y));
-    return n;
+    return f.countNot(0, 0, f.width, f.height, clearR, clearG, clearB);
 }
 
 long differingPixels(const Frame& a, const Frame& b)

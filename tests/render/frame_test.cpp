@@ -21,11 +21,6 @@ protected:
     void TearDown() override { resetToStart(); }
 };
 
-bool isClear(int r, int g, int b)
-{
-    return std::abs(r - clearR) <= 2 && std::abs(g - clearG) <= 2 && std::abs(b - clearB) <= 2;
-}
-
 struct Box {
     int x0 = 1 << 30, x1 = -1, y0 = 1 << 30, y1 = -1;
     long count = 0;
@@ -37,8 +32,7 @@ Box robotPixels(const Frame& f, int x0, int x1)
     Box b;
     for (int y = 0; y < f.height; y++)
         for (int x = x0; x < x1; x++) {
-            const auto* p = f.at(x, y);
-            if (isClear(p[0], p[1], p[2]))
+            if (isClear(f, x, y))
                 continue;
             b.x0 = std::min(b.x0, x);
             b.x1 = std::max(b.x1, x);
@@ -84,11 +78,8 @@ TEST_F(FrameTest, RestPoseFillsBothViews)
     // It is not the front view moved over: compare the two silhouettes.
     long differ = 0;
     for (int y = 0; y < f.height; y++)
-        for (int x = 100; x < 500; x++) {
-            const auto* a = f.at(x, y);
-            const auto* b = f.at(x + 500, y);
-            differ += isClear(a[0], a[1], a[2]) != isClear(b[0], b[1], b[2]);
-        }
+        for (int x = 100; x < 500; x++)
+            differ += isClear(f, x, y) != isClear(f, x + 500, y);
     EXPECT_GT(differ, front.count / 10);
 }
 

@@ -22,10 +22,11 @@
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
-#include <sys/ioctl.h>
 #include <random>
 #include <sstream>
 #include <string>
+#include <sys/ioctl.h>
+#include <type_traits>
 #include <unistd.h>
 #include <vector>
 
@@ -36,8 +37,9 @@
 #include "app/settings.h"
 #include "app/texts.h"
 #include "gl_window.h"
-#include "recording_desktop.h"
 #include "platform/text_encoding.h"
+#include "record_snapshot.h"
+#include "recording_desktop.h"
 #include "render/display.h"
 #include "start_state.h"
 #include "state/redisplay.h"
@@ -59,54 +61,102 @@ void answerBox(const char* title, const char* text)
 
 // ---- the record ----
 
-struct FloatField {
-    const char* name;
-    const float* first;
-    int count;
+// Every member of the record, named: the structured bindings below must
+// name them all, so a member added to RobotState (or HandPose, LegPose)
+// stops this file from compiling until it is named here, and its floats
+// are then checked by their type, with no list of the float fields.
+#define MEKAVIEW_RECORD_MEMBERS                                                                    \
+    solidMode, shadeModel, texturing, quadric, textureIds, bodyYaw, yawAxisX, bodyPitch, bodyZ,    \
+        bodyLift, headYaw, packPitch, thrusterZ, wingRoot, wingTip, armAxis, shoulder, elbow,      \
+        hand, gunColor, muzzleZ, legAxis, leg, liftHip, liftKnee, hipBoxZ, phase, phaseFrames,     \
+        transformed, morphReverse, kickValue, flightValue, flashLit, firing, fingerCycle
+#define MEKAVIEW_NAMES(...) #__VA_ARGS__
+#define MEKAVIEW_NAMES_OF(list) MEKAVIEW_NAMES(list)
+
+// The names of a comma-separated list, one by one.
+struct Names {
+    const char* rest;
+    std::string next()
+    {
+        while (*rest == ',' || *rest == ' ')
+            rest++;
+        const char* end = rest;
+        while (*end && *end != ',' && *end != ' ')
+            end++;
+        std::string name(rest, end);
+        rest = end;
+        return name;
+    }
 };
 
-const std::vector<FloatField>& floatFields()
+// Appends "name = value; " to out for every float under value that is not
+// a number.
+template <class T>
+void nonNumbers(const std::string& name, const T& value, std::ostringstream& out);
+
+template <class... Members>
+void nonNumbersOf(const std::string& prefix, const char* names, std::ostringstream& out,
+                  const Members&... members)
 {
-    static const std::vector<FloatField> fields = {
-        {"bodyYaw", &robot.bodyYaw, 1},
-        {"yawAxisX", &robot.yawAxisX, 1},
-        {"bodyPitch", &robot.bodyPitch, 1},
-        {"bodyZ", &robot.bodyZ, 1},
-        {"bodyLift", &robot.bodyLift, 1},
-        {"headYaw", &robot.headYaw, 1},
-        {"packPitch", &robot.packPitch, 1},
-        {"thrusterZ", &robot.thrusterZ, 1},
-        {"wingRoot", robot.wingRoot, 2},
-        {"wingTip", robot.wingTip, 2},
-        {"armAxis", &robot.armAxis[0][0], 6},
-        {"shoulder", robot.shoulder, 2},
-        {"elbow", robot.elbow, 2},
-        {"hand[0].finger", robot.hand[0].finger, 8},
-        {"hand[0].gunAngle", &robot.hand[0].gunAngle, 1},
-        {"hand[1].finger", robot.hand[1].finger, 8},
-        {"hand[1].gunAngle", &robot.hand[1].gunAngle, 1},
-        {"gunColor", robot.gunColor, 3},
-        {"muzzleZ", &robot.muzzleZ, 1},
-        {"legAxis", &robot.legAxis[0][0], 6},
-        {"leg[0]", &robot.leg[0].hip, 3},
-        {"leg[1]", &robot.leg[1].hip, 3},
-        {"liftHip", robot.liftHip, 2},
-        {"liftKnee", robot.liftKnee, 2},
-        {"hipBoxZ", &robot.hipBoxZ, 1},
-    };
-    return fields;
+    Names list{names};
+    (nonNumbers(prefix + list.next(), members, out), ...);
 }
 
-RobotState snapshot()
+template <class T>
+void nonNumbers(const std::string& name, const T& value, std::ostringstream& out)
 {
-    RobotState s;
-    std::memcpy(&s, &robot, sizeof s);
-    return s;
+    if constexpr (std::is_same_v<T, float>) {
+        if (!std::isfinite(value))
+            out << name << " = " << value << "; ";
+    } else if constexpr (std::is_array_v<T>) {
+        for (std::size_t i = 0; i < std::extent_v<T>; i++)
+            nonNumbers(name + "[" + std::to_string(i) + "]", value[i], out);
+    } else if constexpr (std::is_same_v<T, HandPose>) {
+        const auto& [finger, gunAngle] = value;
+        nonNumbersOf(name + ".", "finger, gunAngle", out, finger, gunAngle);
+    } else if constexpr (std::is_same_v<T, LegPose>) {
+        const auto& [hip, knee, ankle] = value;
+        nonNumbersOf(name + ".", "hip, knee, ankle", out, hip, knee, ankle);
+    } else {
+        static_assert(std::is_integral_v<T> || std::is_pointer_v<T>,
+                      "a member of a new kind: say here how to check it");
+    }
 }
 
-bool unchangedSince(const RobotState& before)
+// The same walk without the names, for every event: true if every float
+// is a number.
+template <class T>
+bool allNumbers(const T& value)
 {
-    return std::memcmp(&before, &robot, sizeof before) == 0;
+    if constexpr (std::is_same_v<T, float>) {
+        return std::isfinite(value);
+    } else if constexpr (std::is_array_v<T>) {
+        for (const auto& element : value)
+            if (!allNumbers(element))
+                return false;
+        return true;
+    } else if constexpr (std::is_same_v<T, HandPose>) {
+        const auto& [finger, gunAngle] = value;
+        return allNumbers(finger) && allNumbers(gunAngle);
+    } else if constexpr (std::is_same_v<T, LegPose>) {
+        const auto& [hip, knee, ankle] = value;
+        return allNumbers(hip) && allNumbers(knee) && allNumbers(ankle);
+    } else {
+        return true;  // nonNumbers has said which kinds these may be
+    }
+}
+
+template <class... Members>
+bool allNumbersOf(const Members&... members)
+{
+    return (allNumbers(members) && ...);
+}
+
+void recordNonNumbers(std::ostringstream& out)
+{
+    const auto& [MEKAVIEW_RECORD_MEMBERS] = robot;
+    if (!allNumbersOf(MEKAVIEW_RECORD_MEMBERS))
+        nonNumbersOf("", MEKAVIEW_NAMES_OF(MEKAVIEW_RECORD_MEMBERS), out, MEKAVIEW_RECORD_MEMBERS);
 }
 
 struct StepRange {
@@ -140,10 +190,7 @@ bool isFlag(int v)
 std::string recordProblems()
 {
     std::ostringstream out;
-    for (const FloatField& f : floatFields())
-        for (int i = 0; i < f.count; i++)
-            if (!std::isfinite(f.first[i]))
-                out << f.name << "[" << i << "] = " << f.first[i] << "; ";
+    recordNonNumbers(out);
     IdleStep step = installedIdleStep();
     if (step) {
         const StepRange* known = findStep(step);
@@ -350,7 +397,7 @@ struct Storm {
         before.solidMode = robot.solidMode;
         before.shadeModel = robot.shadeModel;
         before.texturing = robot.texturing;
-        if (!unchangedSince(before) || installedIdleStep() != stepBefore)
+        if (!recordIs(before) || installedIdleStep() != stepBefore)
             fail("settings menu " + std::to_string(menu) + " value " + std::to_string(value) +
                  " changed more than a setting");
         expectBoxes({});
@@ -361,7 +408,7 @@ struct Storm {
         const RobotState before = snapshot();
         const IdleStep stepBefore = installedIdleStep();
         onMainMenu(value);
-        if (!unchangedSince(before) || installedIdleStep() != stepBefore)
+        if (!recordIs(before) || installedIdleStep() != stepBefore)
             fail("main menu value " + std::to_string(value) + " changed something");
         if (value == 1)
             expectBoxes({big5ToUtf8(aboutText())});
@@ -386,7 +433,7 @@ struct Storm {
             if (installedIdleStep() != stepBefore)
                 fail("a key other than 'f' changed the idle step");
             if (!std::strchr("adwspo", k) || k == 0) {
-                if (!unchangedSince(before))
+                if (!recordIs(before))
                     fail("an unhandled key changed the record");
             }
         }
@@ -400,7 +447,7 @@ struct Storm {
         onSpecialKey(k, pick(1200), pick(600));
         if (installedIdleStep() != stepBefore)
             fail("a special key changed the idle step");
-        if ((k < GLUT_KEY_LEFT || k > GLUT_KEY_DOWN) && !unchangedSince(before))
+        if ((k < GLUT_KEY_LEFT || k > GLUT_KEY_DOWN) && !recordIs(before))
             fail("an unhandled special key changed the record");
         expectBoxes({});
     }
@@ -410,7 +457,7 @@ struct Storm {
         const RobotState before = snapshot();
         const IdleStep stepBefore = installedIdleStep();
         onMouse(button, state, pick(1200), pick(600));
-        if (!unchangedSince(before) || installedIdleStep() != stepBefore)
+        if (!recordIs(before) || installedIdleStep() != stepBefore)
             fail("a mouse event changed something");
         if (button == GLUT_LEFT_BUTTON && state == GLUT_DOWN)
             expectBoxes({big5ToUtf8(helpText())});

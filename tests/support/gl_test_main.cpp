@@ -2,7 +2,7 @@
 // first test runs (not when tests are only listed).
 #include <gtest/gtest.h>
 
-#include "gl_window.h"
+#include "test_main.h"
 
 namespace {
 struct WindowEnvironment : ::testing::Environment {

@@ -5,21 +5,26 @@
 
 static BoxRecorder boxRecorder;
 
-static bool startRecording(const DesktopHost*, const std::vector<std::string>*)
-{
-    return true;
-}
-
 static void recordBox(const char* titleUtf8, const char* textUtf8)
 {
     if (boxRecorder)
         boxRecorder(titleUtf8, textUtf8);
 }
 
-static const DesktopBackend recordingDesktop = {"recording", startRecording, nullptr, recordBox};
+// freeglut's menus, made as the tree is built, and the boxes recorded.
+static const DesktopBackend* startRecording(const DesktopHost*, const std::vector<std::string>&,
+                                            std::string*)
+{
+    static const DesktopBackend recording = {"recording", glutDesktopBackend.menuStep,
+                                             glutDesktopBackend.attachMenus,
+                                             glutDesktopBackend.runMenu, recordBox};
+    return &recording;
+}
+
+static const DesktopStart recordingStart = {startRecording, false};
 
 void recordBoxes(BoxRecorder recorder)
 {
     boxRecorder = recorder;
-    desktopUseBackend(recorder ? &recordingDesktop : nullptr);
+    desktopUseStart(recorder ? &recordingStart : nullptr);
 }

@@ -91,6 +91,17 @@ box_gone() { [ -z "$(windows_titled 使用說明)" ]; }
 shot() { import -window root -crop 1200x600+0+0 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
 shot_is() { [ "$(shot)" = "$1" ]; }
 shot_differs() { [ "$(shot)" != "$1" ]; }
+# The window shows the same picture in ${1:-10} shots in a row (shot may
+# be another script's own). A shot takes longer than a frame, and whatever
+# moves changes the picture from one frame to the next, so the count of
+# shots decides, not a pause.
+frames_still() {
+  local a n
+  a=$(shot)
+  for ((n = 1; n < ${1:-10}; n++)); do
+    [ "$(shot)" = "$a" ] || return 1
+  done
+}
 
 # In the open GTK menu, with the keyboard: 五花八門 > 走路模式.
 keys_to_walk_entry() {

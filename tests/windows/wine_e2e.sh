@@ -70,8 +70,6 @@ frame_drawn() {
 # A hash of the client area's pixels.
 shot() { import -window root -crop "${cw}x${ch}+${cx}+${cy}" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
 frames_change() { local a; a=$(shot); sleep 0.3; [ "$a" != "$(shot)" ]; }
-frames_still() { local a; a=$(shot); sleep 1; [ "$a" = "$(shot)" ]; }
-shot_differs() { [ "$(shot)" != "$1" ]; }
 # Colours in a rectangle of the client area (W H X Y), as a count.
 colours_in() { import -window root -crop "${1}x${2}+$((cx + $3))+$((cy + $4))" -format '%k' info: 2>/dev/null; }
 

@@ -1,7 +1,7 @@
 // A build with no desktop toolkit: freeglut's menus and boxes on stderr.
 #include "desktop_backend.h"
 
-const DesktopBackend* primaryDesktopBackend()
+DesktopStart primaryDesktopStart()
 {
-    return nullptr;
+    return {startGlutDesktop, false};
 }

@@ -1,0 +1,9 @@
+// The gtest main of the tests with a real window (gl_test_main.cpp): it
+// opens the window before the first test runs (not when tests are only
+// listed).
+#pragma once
+
+// Opens the test program's window, or exits with a message if no display is
+// available. Defined by mekaview's test support (gl_window_x11.cpp, and
+// gl_window_win32.cpp on Windows) or by a test of its own (armview's).
+void openTestWindow();
