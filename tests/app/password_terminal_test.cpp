@@ -19,6 +19,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "read_all.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -139,15 +141,7 @@ struct Session {
         ASSERT_EQ(read(fromShell, &done, 1), 1);
     }
 
-    std::string errorText()
-    {
-        std::string text;
-        char buffer[512];
-        ssize_t n;
-        while ((n = read(errors, buffer, sizeof buffer)) > 0)
-            text.append(buffer, n);
-        return text;
-    }
+    std::string errorText() { return readAll(errors); }
 
     ~Session()
     {

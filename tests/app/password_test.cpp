@@ -14,6 +14,7 @@
 
 #include "app/password.h"
 #include "password_cases.h"
+#include "read_all.h"
 
 namespace {
 
@@ -38,16 +39,6 @@ int pipeWith(const std::string& bytes)
     }
     close(fds[1]);
     return fds[0];
-}
-
-std::string rest(int fd)
-{
-    std::string out;
-    char buffer[512];
-    ssize_t n;
-    while ((n = read(fd, buffer, sizeof buffer)) > 0)
-        out.append(buffer, n);
-    return out;
 }
 
 // The word buffer between guard bytes, to catch any write outside it.
@@ -85,7 +76,7 @@ TEST(PasswordWord, ReadThroughAPipe)
             for (char b : g.word)
                 EXPECT_EQ(b, '\0');  // a word that does not fit is not kept
         }
-        EXPECT_EQ(rest(fd), c.remaining);
+        EXPECT_EQ(readAll(fd), c.remaining);
         close(fd);
         wait(nullptr);
 
