@@ -5,7 +5,7 @@
 //
 // starts as mekaview does, puts the robot in STATE (a mode after some
 // steps, or a settings entry, as the menus choose them), draws one frame
-// and prints the pose, every float as a hex float. The Linux build writes
+// (or, for a few states, a scene of the probe's own) and prints the pose, every float as a hex float. The Linux build writes
 // the frame to FRAME.ppm; in the page the test reads the canvas.
 #include <GL/freeglut.h>
 
@@ -27,28 +27,56 @@ struct Probe {
     void (*menu)(int value);  // the entry chosen, or none
     int value;
     int steps;                // animation steps after it
+    void (*scene)();          // drawn instead of the robot, or none
 };
 
+// A floor seen from above that runs from in front of the eye to behind
+// it, its front face up, with culling on: its triangles reach behind the
+// eye, where their projected winding says nothing of the way they face.
+void drawFloorThroughEye()
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glViewport(0, 0, 1200, 600);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(45.0, 2.0, 1.0, 400.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_CULL_FACE);
+    glColor3f(0.9f, 0.6f, 0.2f);
+    glBegin(GL_QUADS);
+    glVertex3f(-100, -20, 50);
+    glVertex3f(100, -20, 50);
+    glVertex3f(100, -20, -300);
+    glVertex3f(-100, -20, -300);
+    glEnd();
+    glutSwapBuffers();
+}
+
 // The modes after some steps (armed: its first shot, the step after which
-// the red spot light is on), and every settings entry that changes the
-// picture (the others are the start-up settings of "rest").
+// the red spot light is on), every settings entry that changes the
+// picture (the others are the start-up settings of "rest"), and scenes
+// that reach what the robot does not.
 const Probe probes[] = {
-    {"rest",         nullptr,          0, 0},
-    {"walk",         onModeMenu,       2, 37},
-    {"walk200",      onModeMenu,       2, 200},
-    {"kick",         onModeMenu,       4, 25},
-    {"armed",        onModeMenu,       5, 100},
-    {"flight",       onModeMenu,       6, 50},
-    {"transform",    onModeMenu,       7, 60},
-    {"wireframe",    onStructureMenu,  2, 0},
-    {"flat",         onDrawingMenu,    2, 0},
-    {"depth-off",    onDrawingMenu,    4, 0},
-    {"lighting-off", onLightMenu,      2, 0},
-    {"modulate",     onTextureMenu,    1, 0},
-    {"replace",      onTextureMenu,    2, 0},
-    {"decal",        onTextureMenu,    3, 0},
-    {"blend",        onTextureMenu,    4, 0},
-    {"no-texture",   onTextureMenu,    5, 0},
+    {"rest",              nullptr,         0, 0,   nullptr},
+    {"walk",              onModeMenu,      2, 37,  nullptr},
+    {"walk200",           onModeMenu,      2, 200, nullptr},
+    {"kick",              onModeMenu,      4, 25,  nullptr},
+    {"armed",             onModeMenu,      5, 100, nullptr},
+    {"flight",            onModeMenu,      6, 50,  nullptr},
+    {"transform",         onModeMenu,      7, 60,  nullptr},
+    {"wireframe",         onStructureMenu, 2, 0,   nullptr},
+    {"flat",              onDrawingMenu,   2, 0,   nullptr},
+    {"depth-off",         onDrawingMenu,   4, 0,   nullptr},
+    {"lighting-off",      onLightMenu,     2, 0,   nullptr},
+    {"modulate",          onTextureMenu,   1, 0,   nullptr},
+    {"replace",           onTextureMenu,   2, 0,   nullptr},
+    {"decal",             onTextureMenu,   3, 0,   nullptr},
+    {"blend",             onTextureMenu,   4, 0,   nullptr},
+    {"no-texture",        onTextureMenu,   5, 0,   nullptr},
+    {"floor-through-eye", nullptr,         0, 0,   drawFloorThroughEye},
 };
 
 void printFloats(const char* name, const float* v, int n)
@@ -118,7 +146,10 @@ int main(int argc, char** argv)
         if (IdleStep step = installedIdleStep())
             step();
 
-    display();
+    if (probe->scene)
+        probe->scene();
+    else
+        display();
     printPose();
     std::fflush(stdout);
     return saveProbeFrame(argc > 2 ? argv[2] : nullptr) ? 0 : 1;

@@ -17,6 +17,8 @@ struct Matrix4 {
     float m[16];
 };
 
+constexpr Matrix4 identityMatrix = {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}};
+
 // A vertex as the shaders take it: eye-space position and normal, the
 // current colour (in bytes, as the frame buffer keeps it) and texture
 // coordinates.
@@ -34,6 +36,12 @@ struct LightState {
     float spotDirection[3];  // likewise
     float spotExponent, spotCutoff;
     float attenuation[3];    // constant, linear, quadratic
+};
+
+// A vertex's x, y and w in clip space: enough to tell which way its
+// triangles face on the screen.
+struct ClipPoint {
+    float x, y, w;
 };
 
 // Where one client array is, as glVertexPointer and its kin give it.
@@ -59,6 +67,11 @@ struct GlLayer {
     float normalMatrix[9];  // inverse transpose of the model-view's upper 3 x 3
 
     float color[4], normal[3], texCoord[2];
+    // The current colour as a vertex takes it, and the current normal in
+    // eye space: worked out once for the many vertices that share them.
+    std::uint8_t colorBytes[4];
+    float eyeNormal[3];
+    bool eyeNormalStale;
 
     bool lighting, colorMaterial, texture2d, depthTest, cullFace, normalize;
     GLenum shadeModel;
@@ -70,10 +83,16 @@ struct GlLayer {
     float shininess;
     LightState lights[glLightCount];
 
-    // The primitive between glBegin and glEnd.
+    // The primitive between glBegin and glEnd, and at glEnd, while faces
+    // are culled, its vertices' clip-space x, y and w.
     bool inBegin;
     GLenum primitive;
     std::vector<BatchVertex> vertices;
+    std::vector<ClipPoint> clip;
+    // Its filled triangles (indices into its vertices), and where each of
+    // its vertices went in the batch: only the vertices a triangle uses go.
+    std::vector<int> triangles;
+    std::vector<int> placed;
 
     ClientArray vertexArray, normalArray, texCoordArray;
 
@@ -93,18 +112,32 @@ struct GlLayer {
     bool textureHasImage;    // the bound texture has been given its pixels
 };
 
-GlLayer& glLayer();
+// The GL's state, made before main. Reached from every call: inline, so
+// that taking a vertex costs no call to find it.
+extern GlLayer theGlLayer;
+inline GlLayer& glLayer()
+{
+    return theGlLayer;
+}
 
 // Draws the batch, if any, with the state it was made under. Every call
 // that changes a state the batch depends on calls this first.
 void flushBatch();
 
-// The current matrix of mode 0 (model-view) or 1 (projection).
-Matrix4& currentMatrix(int mode);
+// The current matrix of mode 0 (model-view) or 1 (projection); neither
+// stack is ever empty.
+inline Matrix4& currentMatrix(int mode)
+{
+    return theGlLayer.stacks[mode].back();
+}
 
 // Takes a vertex at (x, y, z) with the current attributes into the
 // primitive under way.
 void takeVertex(float x, float y, float z);
+
+// Sets the current colour, or normal, as glColor and glNormal do.
+void setColor(float r, float g, float b, float a);
+void setNormal(const float n[3]);
 
 // ---- the WebGL side (gl_webgl.cpp) ----
 void webglDraw(bool lines, bool flat, const BatchVertex* vertices, int vertexCount,

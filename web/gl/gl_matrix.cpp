@@ -5,18 +5,9 @@
 
 #include "gl_layer.h"
 
-static const Matrix4 identity = {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}};
 
 // As deep as Mesa's stacks: 32 model-view, 32 projection.
 static const std::size_t stackDepth = 32;
-
-Matrix4& currentMatrix(int mode)
-{
-    std::vector<Matrix4>& stack = glLayer().stacks[mode];
-    if (stack.empty())
-        stack.push_back(identity);
-    return stack.back();
-}
 
 // Before the current matrix changes: the projection is a uniform of the
 // batch, the model-view only changes what later vertices become.
@@ -52,7 +43,7 @@ void glMatrixMode(GLenum mode)
 
 void glLoadIdentity()
 {
-    changing() = identity;
+    changing() = identityMatrix;
 }
 
 void glPushMatrix()

@@ -15,8 +15,13 @@ static void set4(float* to, float a, float b, float c, float d)
 static GlLayer makeInitial()
 {
     GlLayer gl{};
+    for (std::vector<Matrix4>& stack : gl.stacks)
+        stack.push_back(identityMatrix);
     gl.normalMatrixStale = true;
+    gl.eyeNormalStale = true;
     set4(gl.color, 1, 1, 1, 1);
+    for (std::uint8_t& c : gl.colorBytes)
+        c = 255;
     gl.normal[2] = 1;
     gl.shadeModel = GL_SMOOTH;
     gl.polygonMode = GL_FILL;
@@ -41,11 +46,7 @@ static GlLayer makeInitial()
     return gl;
 }
 
-GlLayer& glLayer()
-{
-    static GlLayer gl = makeInitial();
-    return gl;
-}
+GlLayer theGlLayer = makeInitial();
 
 // ---- uniforms and the draw ----
 
@@ -113,7 +114,10 @@ static void setCap(GLenum cap, bool on)
     case GL_LIGHT1: gl.lights[1].enabled = on; break;
     case GL_COLOR_MATERIAL: gl.colorMaterial = on; break;
     case GL_TEXTURE_2D: gl.texture2d = on; break;
-    case GL_NORMALIZE: gl.normalize = on; break;
+    case GL_NORMALIZE:
+        gl.normalize = on;
+        gl.eyeNormalStale = true;
+        break;
     case GL_DEPTH_TEST:
         gl.depthTest = on;
         webglEnable(cap, on);
