@@ -1,8 +1,9 @@
 // The browser's OpenGL 1.1, for exactly the calls mekaview, armview, GLU's
 // quadrics and freeglut's shapes make: the fixed-function state is kept
 // here, vertices are taken to eye space as they come (so a change of the
-// model-view matrix costs no draw), and gathered into one batch that is
-// drawn by WebGL 2 at the next change of any other state. Lighting, the
+// model-view matrix costs no draw), and gathered, without the back faces
+// while faces are culled, into one batch that is drawn by WebGL 2 at the
+// next change of any other state. Lighting, the
 // texture environment and flat shading are done by the shaders in
 // gl_webgl.js by the GL 1.1 equations.
 #pragma once

@@ -125,8 +125,9 @@ void takeVertex(float x, float y, float z)
 
 // ---- cutting primitives into the batch ----
 //
-// A primitive's vertices go into the batch once, as they came; what is
-// drawn of them is a list of indices, three a triangle or two a line.
+// A primitive's vertices go into the batch once each, those of lines as
+// they came, those of filled triangles only if a triangle uses them; what
+// is drawn of them is a list of indices, three a triangle or two a line.
 // While faces are culled, the back faces are left out here: the GL would
 // cull them only after lighting their vertices and setting them up, which
 // for the robot's round parts is half the triangles of the frame.
