@@ -30,10 +30,13 @@ struct Probe {
     void (*scene)();          // drawn instead of the robot, or none
 };
 
-// A floor seen from above that runs from in front of the eye to behind
-// it, its front face up, with culling on: its triangles reach behind the
-// eye, where their projected winding says nothing of the way they face.
-void drawFloorThroughEye()
+// Face culling: a floor seen from above that runs from in front of the
+// eye to behind it, its front face up, with culling on (its triangles
+// reach behind the eye, where their projected winding says nothing of the
+// way they face); above it two squares turned away from the eye, the left
+// one with culling off, which shows, the right one with culling on, which
+// does not.
+void drawCullingScene()
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(0, 0, 1200, 600);
@@ -52,6 +55,20 @@ void drawFloorThroughEye()
     glVertex3f(100, -20, -300);
     glVertex3f(-100, -20, -300);
     glEnd();
+    for (int side = 0; side < 2; side++) {
+        if (side == 0)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
+        const float x = side == 0 ? -60.0f : 20.0f;
+        glColor3f(0.2f, 0.7f, 0.3f);
+        glBegin(GL_QUADS);  // clockwise as seen from the eye
+        glVertex3f(x, 10, -150);
+        glVertex3f(x, 50, -150);
+        glVertex3f(x + 40, 50, -150);
+        glVertex3f(x + 40, 10, -150);
+        glEnd();
+    }
     glutSwapBuffers();
 }
 
@@ -76,7 +93,7 @@ const Probe probes[] = {
     {"decal",             onTextureMenu,   3, 0,   nullptr},
     {"blend",             onTextureMenu,   4, 0,   nullptr},
     {"no-texture",        onTextureMenu,   5, 0,   nullptr},
-    {"floor-through-eye", nullptr,         0, 0,   drawFloorThroughEye},
+    {"culling",           nullptr,         0, 0,   drawCullingScene},
 };
 
 void printFloats(const char* name, const float* v, int n)

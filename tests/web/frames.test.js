@@ -20,7 +20,7 @@ const states = [
   ['rest', 0.001], ['walk', 0.001], ['walk200', 0.001], ['kick', 0.001], ['armed', 0.001],
   ['flight', 0.001], ['transform', 0.001], ['wireframe', 0.006], ['flat', 0.001],
   ['depth-off', 0.001], ['lighting-off', 0.001], ['modulate', 0.001], ['replace', 0.001],
-  ['decal', 0.001], ['blend', 0.001], ['no-texture', 0.001], ['floor-through-eye', 0.001],
+  ['decal', 0.001], ['blend', 0.001], ['no-texture', 0.001], ['culling', 0.001],
 ];
 // armview after this many presses of r: folded up, half way, straight down.
 const armviewPresses = [0, 90, 180];
