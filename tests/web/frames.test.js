@@ -75,12 +75,13 @@ async function pageArmview(browser, presses) {
   await page.goto(`${url}program.html?name=armview&factory=createArmview&preserve=1&size=600x600`);
   await lib.waitFor(page, 'armview\'s first frame', () => window.program.frames > 0);
   await page.locator('#canvas').click();
+  const before = await page.evaluate(() => window.program.frames);
   for (let i = 0; i < presses; i++)
     await page.keyboard.press('r');
   if (presses > 0) {
-    // Each press is a frame: wait for all of them, then for nothing more.
-    const shown = await page.evaluate(() => window.program.frames);
-    await lib.waitFor(page, 'armview to draw after r', (f) => window.program.frames > f, shown);
+    // The loop takes the keys that came at its next turn, one a browser
+    // frame: after three more the last press has been taken and drawn.
+    await lib.waitFor(page, 'armview to draw after r', (f) => window.program.frames > f, before);
     await page.evaluate(() => new Promise((resolve) => {
       let k = 0;
       const tick = () => (++k >= 3 ? resolve() : requestAnimationFrame(tick));
