@@ -5,12 +5,14 @@
 set -u
 export LC_ALL=C.UTF-8
 . "$(dirname "${BASH_SOURCE[0]}")/../support/x11_helpers.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../support/steps.sh"
 
 APP=${1:?usage: $0 path/to/mekaview}
 app=$APP  # the name x11_helpers.sh knows it by
 work=$(mktemp -d "${TMPDIR:-/tmp}/mekaview-e2e.XXXXXX")
 pid=""
-step="start"
+fail_log=$work/err
+on_fail() { show_desktop_logs; }
 
 cleanup() {
   if [ -n "$pid" ] && alive; then
@@ -22,21 +24,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-step() {
-  step="$*"
-  echo "-- $step"
-}
-
-fail() {
-  echo "FAIL in step '$step': $*" >&2
-  if [ -s "$work/err" ]; then
-    echo "---- mekaview stderr:" >&2
-    cat "$work/err" >&2
-  fi
-  show_desktop_logs
-  exit 1
-}
 
 # Starts mekaview in the scratch folder (no textures there); stdin from
 # $STDIN (default /dev/null), stdout and stderr into $work/out and $work/err.

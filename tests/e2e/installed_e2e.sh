@@ -12,6 +12,7 @@
 set -u
 export LC_ALL=C.UTF-8
 . "$(dirname "${BASH_SOURCE[0]}")/../support/x11_helpers.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../support/steps.sh"
 cmake=${1:?usage: $0 path/to/cmake path/to/build-folder}
 build=${2:?usage: $0 path/to/cmake path/to/build-folder gtk|glut}
 desktop=${3:-gtk}
@@ -23,13 +24,8 @@ cleanup() {
   rm -rf "$stage"
 }
 trap cleanup EXIT
-step() { step="$*"; echo "-- $step"; }
-fail() {
-  echo "FAIL in step '$step': $*" >&2
-  [ -s "$stage/err" ] && { echo "---- mekaview stderr:" >&2; cat "$stage/err" >&2; }
-  show_desktop_logs
-  exit 1
-}
+fail_log=$stage/err
+on_fail() { show_desktop_logs; }
 
 # Key $2 of the desktop entry $1 (the first group holds them all).
 entry_key() { sed -n "s/^$2=//p" "$1" | head -n 1; }

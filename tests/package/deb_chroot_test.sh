@@ -32,12 +32,14 @@ if [ -z "${MEKAVIEW_IN_NAMESPACE:-}" ]; then
 fi
 
 . "$here/../support/x11_helpers.sh"
+. "$here/../support/steps.sh"
+step_clock=1
 mkdir -p "$cache"
 cache=$(cd "$cache" && pwd)
 work=$(mktemp -d "$cache/run.XXXXXX")
 root=$work/root
 pid=""
-step="start"
+fail_log=$work/err
 mounts=("$root/proc" "$root/dev" "$root/sys" "$root/var/cache/apt/archives" "$root/tmp/.X11-unix")
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
@@ -56,12 +58,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-step() { step="$*"; echo "-- $step ($(date +%T))"; }
-fail() {
-  echo "FAIL in step '$step': $*" >&2
-  [ -s "$work/err" ] && { echo "---- mekaview stderr:" >&2; cat "$work/err" >&2; }
-  exit 1
-}
 in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LC_ALL=C.UTF-8 "$@"; }
 
 . /etc/os-release

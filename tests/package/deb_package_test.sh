@@ -12,9 +12,7 @@ export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 out=${1:?usage: deb_package_test.sh OUT path/to/mekaview}
 mekaview=${2:?usage: deb_package_test.sh OUT path/to/mekaview}
-step="start"
-step() { step="$*"; echo "-- $step"; }
-fail() { echo "FAIL in step '$step': $*" >&2; exit 1; }
+. "$here/../support/steps.sh"
 
 step "make-deb.sh builds the package"
 rm -rf "$out/dist"

@@ -12,6 +12,7 @@ export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 top=$(cd "$here/../.." && pwd)
 . "$here/../support/x11_helpers.sh"
+. "$here/../support/steps.sh"
 build=$(cd "${1:?usage: installer_e2e.sh BUILD_DIR}" && pwd)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 wine=/usr/lib/wine/wine64
@@ -24,7 +25,7 @@ export HOME=$work/home WINEPREFIX=$work/prefix WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 mkdir -p "$HOME"
 pid=""
-step="start"
+fail_log=$work/err
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
   "$wineserver" -k 2>/dev/null
@@ -32,12 +33,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-step() { step="$*"; echo "-- $step"; }
-fail() {
-  echo "FAIL in step '$step': $*" >&2
-  [ -s "$work/err" ] && { echo "---- mekaview stderr:" >&2; cat "$work/err" >&2; }
-  exit 1
-}
 win() { "$wine" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
 # Waits for every process of the prefix to end.
 settle() { timeout 60 "$wineserver" -w || fail "Wine's processes did not end within 60 s"; }

@@ -13,9 +13,7 @@ build=$(cd "${1:?usage: win_package_test.sh BUILD_DIR}" && pwd)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 work=$(mktemp -d "${TMPDIR:-/tmp}/mekaview-winpkg.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-step="start"
-step() { step="$*"; echo "-- $step"; }
-fail() { echo "FAIL in step '$step': $*" >&2; exit 1; }
+. "$here/../support/steps.sh"
 
 step "stage-files.sh puts the files together"
 "$here/../../tools/windows/stage-files.sh" "$build" "$work/files" || fail "stage-files.sh failed"

@@ -8,6 +8,7 @@ set -u
 export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/../support/x11_helpers.sh"
+. "$here/../support/steps.sh"
 
 scenario=${1:?usage: wine_e2e.sh SCENARIO BIN_DIR WINEPREFIX}
 bin=$(cd "${2:?}" && pwd)
@@ -18,7 +19,7 @@ wineserver=/usr/lib/wine/wineserver
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/mekaview-wine.XXXXXX")
 pid=""
-step="start"
+fail_log=$work/err
 poll_seconds=0.2
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
@@ -28,13 +29,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-step() { step="$*"; echo "-- $step"; }
-fail() {
-  echo "FAIL in step '$step': $*" >&2
-  [ -s "$work/err" ] && { echo "---- stderr:" >&2; cat "$work/err" >&2; }
+on_fail() {
   import -window root "$work/../mekaview-wine-fail-$scenario.png" 2>/dev/null &&
     echo "screen at the failure: $work/../mekaview-wine-fail-$scenario.png" >&2
-  exit 1
 }
 
 probe() { "$wine" "$bin/win_probe.exe" "$@" 2>/dev/null </dev/null; }
