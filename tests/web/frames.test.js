@@ -82,11 +82,7 @@ async function pageArmview(browser, presses) {
     // The loop takes the keys that came at its next turn, one a browser
     // frame: after three more the last press has been taken and drawn.
     await lib.waitFor(page, 'armview to draw after r', (f) => window.program.frames > f, before);
-    await page.evaluate(() => new Promise((resolve) => {
-      let k = 0;
-      const tick = () => (++k >= 3 ? resolve() : requestAnimationFrame(tick));
-      requestAnimationFrame(tick);
-    }));
+    await lib.browserFrames(page, 3);
   }
   assert.deepStrictEqual(problems, []);
   return lib.readCanvas(page, '#canvas');

@@ -30,12 +30,6 @@ async function start(config = {}) {
 const frames = (page, name = 'mekaview') =>
   page.evaluate((n) => window.mekaviewPage[n].module.frames, name);
 
-// Lets the browser show `count` animation frames.
-const browserFrames = (page, count) => page.evaluate((n) => new Promise((resolve) => {
-  let k = 0;
-  const tick = () => (++k >= n ? resolve() : requestAnimationFrame(tick));
-  requestAnimationFrame(tick);
-}), count);
 
 // Waits until mekaview has shown `more` frames beyond `from`.
 const moreFrames = (page, from, more, what, name = 'mekaview') => lib.waitFor(page, what,
@@ -109,7 +103,7 @@ lib.runCases([
     assert.deepStrictEqual(await sub.locator('.mekaview-menu-item').allInnerTexts(), modeLabels);
     await page.keyboard.press('Escape');
     await page.locator('.mekaview-menu').first().waitFor({state: 'detached', timeout: 10000});
-    await browserFrames(page, 20);
+    await lib.browserFrames(page, 20);
     assert.ok(await frames(page) - before <= 2, 'the robot at rest is drawn again and again');
   })],
 
@@ -143,7 +137,7 @@ lib.runCases([
       await page.keyboard.press(key);
     await d.locator('button').click();
     await d.waitFor({state: 'detached', timeout: 10000});
-    await browserFrames(page, 10);
+    await lib.browserFrames(page, 10);
     assert.strictEqual(await page.locator('dialog').count(), 0, 'no second box');
     assert.strictEqual(changed(before, await canvas(page)), 0, 'a key or click was carried out');
     const f = await frames(page);
@@ -178,7 +172,7 @@ lib.runCases([
         await page.keyboard.press('Enter');
         await d.waitFor({state: 'detached', timeout: 10000});
         const g = await frames(page);
-        await browserFrames(page, 20);
+        await lib.browserFrames(page, 20);
         assert.ok(await frames(page) - g <= 2, 'something animates after a wrong word');
       }
     })]),
@@ -195,7 +189,7 @@ lib.runCases([
     const c = await page.locator('#mekaview').boundingBox();
     await page.mouse.click(c.x + 300, c.y + 300, {button: 'right'});
     await page.keyboard.press('a');
-    await browserFrames(page, 30);
+    await lib.browserFrames(page, 30);
     assert.strictEqual(await frames(page), f, 'frames after the end');
     assert.strictEqual(await page.locator('.mekaview-menu, dialog').count(), 0);
     assert.ok((await frames(page, 'armview')) > 0, 'armview is not stopped with it');
@@ -209,7 +203,7 @@ lib.runCases([
       for (let i = 0; i < n; i++)
         await page.keyboard.press('r');
       await moreFrames(page, f, 1, 'armview to draw after r', 'armview');
-      await browserFrames(page, 3);
+      await lib.browserFrames(page, 3);
       return canvas(page, 'armview');
     };
     const half = await press(90);
@@ -228,7 +222,7 @@ lib.runCases([
     await page.mouse.up();
     await lib.waitFor(page, 'the canvas to reshape', () => document.getElementById('armview').width < 500);
     await moreFrames(page, f, 1, 'armview to draw after the reshape', 'armview');
-    await browserFrames(page, 3);
+    await lib.browserFrames(page, 3);
     const shaped = await canvas(page, 'armview');
     let left = shaped.width, right = -1;
     for (let y = 0; y < shaped.height; y++)

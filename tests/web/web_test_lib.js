@@ -1,5 +1,5 @@
 // What the page's tests share: the command line, the browser with a page
-// served from a folder, bounded waits that say what they waited for, and
+// served from a folder, bounded waits that say what they waited for, the browser's frames, and
 // pictures read from a canvas.
 'use strict';
 const fs = require('fs');
@@ -60,6 +60,13 @@ async function waitFor(page, what, fn, arg, seconds = 20) {
     throw new Error(`waited ${seconds} s for ${what}: ${e.message.split('\n')[0]}`);
   }
 }
+
+// Lets the browser show `count` animation frames.
+const browserFrames = (page, count) => page.evaluate((n) => new Promise((resolve) => {
+  let k = 0;
+  const tick = () => (++k >= n ? resolve() : requestAnimationFrame(tick));
+  requestAnimationFrame(tick);
+}), count);
 
 // The canvas's pixels as the page shows them, RGB, top row first.
 async function readCanvas(page, selector) {
@@ -143,5 +150,5 @@ async function runCases(cases) {
 // serve beside them: openPage(folder, programPage).
 const programPage = {'/program.html': fs.readFileSync(path.join(__dirname, 'program.html'))};
 
-module.exports = {options, scratch, programPage, openPage, waitFor, readCanvas, readPpm, writePpm,
-                  differingPixels, runCases};
+module.exports = {options, scratch, programPage, openPage, waitFor, browserFrames, readCanvas,
+                  readPpm, writePpm, differingPixels, runCases};
