@@ -1,6 +1,6 @@
 // What the page's tests share: the command line, the browser with a page
-// served from a folder, bounded waits that say what they waited for, the browser's frames, and
-// pictures read from a canvas.
+// served from a folder, bounded waits that say what they waited for, the
+// browser's frames, and pictures read from a canvas.
 'use strict';
 const fs = require('fs');
 const os = require('os');
