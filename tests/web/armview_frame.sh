@@ -20,7 +20,6 @@ if [ "$presses" -gt 0 ]; then
 fi
 # The window's pixels without grabbing the server (import would).
 window_ppm() { bounded xwd -silent -id "$win" | bounded convert xwd:- -strip ppm:-; }
-window_hash() { window_ppm | md5sum | cut -d' ' -f1; }
-shot() { window_hash; }
+shot() { window_ppm | md5sum | cut -d' ' -f1; }  # what frames_still compares
 wait_for 20 frames_still 5 || { echo "armview_frame: armview's picture never settled" >&2; exit 1; }
 window_ppm >"$out"
