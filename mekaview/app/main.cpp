@@ -10,8 +10,10 @@
 #include "menus.h"
 #include "platform/desktop.h"
 #include "platform/display_loss.h"
+#include "platform/idle_pacing.h"
 #include "platform/input_gate.h"
 #include "platform/swap_control.h"
+#include "platform/window_gone.h"
 #include "render/display.h"
 #include "settings.h"
 #include "startup.h"
@@ -27,6 +29,13 @@ static bool runIdleStep()
     if (step)
         step();
     return step != nullptr;
+}
+
+// A frame drawn: the idle step that asked for it was paced by its swap.
+static void onDisplay()
+{
+    display();
+    idleFrameDrawn();
 }
 
 int main(int argc, char** argv)
@@ -54,14 +63,18 @@ int main(int argc, char** argv)
     watchForLostDisplay();
     createWindow(&argc, argv);
     requestVsync();  // animations at the display's rate, not the CPU's
+    endWhenWindowDestroyed();
 
     initRendering();
     resetPose();
     buildMenus();
     desktopSetTexts(everyText());
     desktopSetIdleRunner(runIdleStep);
+    // Idle steps with no frame drawn (the window not shown) at the
+    // display's rate, not as fast as the loop turns.
+    setIdlePacer(paceIdleStep);
 
-    glutDisplayFunc(display);
+    glutDisplayFunc(onDisplay);
     // Dropped while a menu or box is up; the right button goes to the menu.
     desktopKeyboardFunc(onKey);
     desktopMouseFunc(onMouse);

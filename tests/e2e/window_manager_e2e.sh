@@ -16,6 +16,15 @@
 #   armview    armview carries WM_CLASS armview, Armview (openbox saw it)
 #              and the project's icon, and can be maximised (it reshapes
 #              with its window)
+#   minimise   the walk minimised (WM_STATE Iconic) uses less than a tenth
+#              of a core, and restored it is still walking
+#   destroy_rest, destroy_walk
+#              the window destroyed by another client (xdotool windowclose,
+#              XDestroyWindow) at rest and during the walk ends the program
+#              within 5 s with status 0, as a close does
+#   title      run from a folder named 機械人, both programs' windows carry
+#              their path as _NET_WM_NAME (UTF8_STRING) and as a WM_NAME in
+#              compound text that reads back the same
 . "$(dirname "$0")/desktop_lib.sh"
 case=${2:?usage: $0 path/to/mekaview CASE [path/to/armview]}
 
@@ -236,11 +245,108 @@ case_armview() {
   wait_for 5 grown || fail "armview is ${WIDTH} x ${HEIGHT} after maximise"
 }
 
+# Starts the walk from the GTK menu and waits until the robot moves.
+start_walk() {
+  geometry "$main"
+  open_menu $((X + 300)) $((Y + 300))
+  choose_walk
+  wait_for 10 menu_closed || fail "the menu did not close after Return"
+  wait_for 10 frames_change || fail "the robot does not walk"
+}
+
+# The CPU time the program has used, in clock ticks (user and system; the
+# fields after the command's name in /proc/PID/stat).
+cpu_ticks() { sed 's/^.*) //' "/proc/$pid/stat" | awk '{ print $12 + $13 }'; }
+
+iconic() { xprop -id "$main" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
+
+case_minimise() {
+  step "the walk"
+  start_walk
+
+  step "the window minimised: openbox says Iconic"
+  xdotool windowminimize "$main"
+  wait_for 10 iconic || fail "the window is not iconic: $(xprop -id "$main" WM_STATE)"
+  sleep 0.5
+
+  step "minimised, the walk uses less than 0.3 s of CPU in 3 s"
+  local hz before after
+  hz=$(getconf CLK_TCK)
+  before=$(cpu_ticks)
+  sleep 3
+  after=$(cpu_ticks)
+  echo "-- $((after - before)) ticks of 1/$hz s in 3 s"
+  [ $((after - before)) -lt $((3 * hz / 10)) ] ||
+    fail "$((after - before)) ticks of 1/$hz s of CPU in 3 s, minimised"
+  alive || fail "mekaview ended while minimised"
+
+  step "restored, it is still walking"
+  wmctrl -i -a "$main"
+  wait_for 10 eval '! iconic' || fail "the window did not come back: $(xprop -id "$main" WM_STATE)"
+  wait_for 10 frame_drawn || fail "the window shows no robot after it came back"
+  frames_change || fail "the robot stands still after the window came back"
+  frames_change || fail "the robot stopped after the window came back"
+}
+
+# The window destroyed as xdotool windowclose does, by XDestroyWindow from
+# another client: the program ends with status 0, as a close does, and
+# says nothing of X errors.
+destroyed_ends_program() {
+  xdotool windowclose "$main" || fail "xdotool could not destroy the window"
+  wait_exit 5 || fail "mekaview still runs 5 s after its window was destroyed"
+  echo "-- ended with status $status"
+  [ "$status" -eq 0 ] || fail "exit status $status, want 0"
+  no_unexpected_stderr
+}
+
+case_destroy_rest() {
+  step "the window destroyed by another client at rest"
+  destroyed_ends_program
+}
+
+case_destroy_walk() {
+  step "the walk"
+  start_walk
+  step "the window destroyed by another client during the walk"
+  destroyed_ends_program
+}
+
+case_title() {
+  local armview=${3:?the title case needs path/to/armview} folder=$work/機械人 name title
+  step "mekaview, its module and armview copied into a folder named 機械人"
+  mkdir "$folder"
+  cp "$APP" "$(dirname "$APP")/mekaview-gtk.so" "$armview" "$folder/" || fail "cannot copy the programs"
+  for name in mekaview armview; do
+    APP=$folder/$name app=$folder/$name
+    step "$name started as $APP"
+    (cd "$work" && exec "$APP" </dev/null >"$work/out" 2>"$work/err") &
+    pid=$!
+    main=""
+    found() { main=$(xdotool search --classname "^$name\$" 2>/dev/null | head -n 1); [ -n "$main" ]; }
+    wait_for 30 found || fail "no window of class $name"
+    step "$name's window carries its path as _NET_WM_NAME and WM_NAME"
+    title() { xprop -id "$main" "$1" 2>/dev/null; }
+    wait_for 5 eval '[ "$(title _NET_WM_NAME)" = "_NET_WM_NAME(UTF8_STRING) = \"$APP\"" ]' ||
+      fail "want _NET_WM_NAME(UTF8_STRING) = \"$APP\", got: $(title _NET_WM_NAME)"
+    [ "$(title WM_NAME)" = "WM_NAME(COMPOUND_TEXT) = \"$APP\"" ] ||
+      fail "want WM_NAME(COMPOUND_TEXT) = \"$APP\", got: $(title WM_NAME)"
+    step "openbox took the name"
+    [ "$(xdotool getwindowname "$main" 2>/dev/null)" = "$APP" ] ||
+      fail "xdotool reads the name as $(xdotool getwindowname "$main")"
+    kill "$pid"
+    wait "$pid" 2>/dev/null
+    pid=""
+  done
+}
+
 type "case_$case" >/dev/null 2>&1 || fail "no case named $case"
-if [ "$case" != armview ] && [ "$case" != prompt ]; then
+if [ "$case" != armview ] && [ "$case" != prompt ] && [ "$case" != title ]; then
   step "start mekaview"
   start_app
 fi
 "case_$case" "$@"
-alive || [ "$case" = close ] || [ "$case" = prompt ] || fail "the program ended"
+case $case in
+  close | prompt | destroy_* | title) ;;
+  *) alive || fail "the program ended" ;;
+esac
 echo "PASS"

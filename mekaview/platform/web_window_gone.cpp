@@ -1,0 +1,4 @@
+// The page's canvas is reached by no other program.
+#include "window_gone.h"
+
+void endWhenWindowDestroyed() {}
