@@ -18,10 +18,11 @@
 #              with its window)
 #   minimise   the walk minimised (WM_STATE Iconic) uses less than a tenth
 #              of a core, and restored it is still walking
-#   destroy_rest, destroy_walk
+#   destroy_rest, destroy_walk, destroy_prompt
 #              the window destroyed by another client (xdotool windowclose,
-#              XDestroyWindow) at rest and during the walk ends the program
-#              within 5 s with status 0, as a close does
+#              XDestroyWindow) at rest, during the walk and while PASSWORD:
+#              waits on a terminal ends the program within 5 s with status
+#              0, as a close does, the terminal's settings as they were
 #   title      run from a folder named 機械人, both programs' windows carry
 #              their path as _NET_WM_NAME (UTF8_STRING) and as a WM_NAME in
 #              compound text that reads back the same
@@ -162,16 +163,31 @@ case_close() {
   echo "-- ended with status $status"
 }
 
-case_prompt() {
-  step "start mekaview on a terminal of its own (script), its input a FIFO written here"
+# Starts mekaview on a terminal of its own (script), its input a FIFO
+# written here on descriptor 3. stty -g before and after it, into
+# tty.before and tty.after: the terminal's settings as the shell sees them;
+# its exit status into status.
+start_on_terminal() {
   mkfifo "$work/in"
   exec 3<>"$work/in"
-  # stty -g before and after: the terminal's settings as the shell sees them.
-  (cd "$work" && exec script -qfec "stty -g >'$work/tty.before'; '$APP' 2>'$work/err'; stty -g >'$work/tty.after'" /dev/null \
+  (cd "$work" && exec script -qfec "stty -g >'$work/tty.before'; '$APP' 2>'$work/err'; echo \$? >'$work/status'; stty -g >'$work/tty.after'" /dev/null \
     <"$work/in" >"$work/out") &
   pid=$!
   main=""
   wait_for 30 main_drawn || fail "no mekaview window showing the robot"
+}
+
+# After mekaview's end: the shell after it ran and found the terminal as
+# it was before.
+terminal_as_it_was() {
+  [ -s "$work/tty.after" ] || fail "the shell after mekaview did not run"
+  [ "$(cat "$work/tty.after")" = "$(cat "$work/tty.before")" ] ||
+    fail "the terminal was left at $(cat "$work/tty.after"), found at $(cat "$work/tty.before")"
+}
+
+case_prompt() {
+  step "start mekaview on a terminal of its own (script), its input a FIFO written here"
+  start_on_terminal
   frames_still || fail "the window changes before anything was chosen"
   rest=$(shot)
 
@@ -204,9 +220,7 @@ case_prompt() {
   step "a close request while the prompt waits ends the program, the terminal as it was"
   wmctrl -i -c "$main"
   wait_exit 10 || fail "mekaview still runs 10 s after the close request"
-  [ -s "$work/tty.after" ] || fail "the shell after mekaview did not run"
-  [ "$(cat "$work/tty.after")" = "$(cat "$work/tty.before")" ] ||
-    fail "the terminal was left at $(cat "$work/tty.after"), found at $(cat "$work/tty.before")"
+  terminal_as_it_was
   grep -q wrong "$work/out" && fail "the word was echoed: $(cat "$work/out")"
   exec 3>&-
 }
@@ -304,6 +318,20 @@ case_destroy_rest() {
   destroyed_ends_program
 }
 
+case_destroy_prompt() {
+  step "start mekaview on a terminal of its own (script)"
+  start_on_terminal
+  step "爽啦模式: the box, then the prompt"
+  squat_prompt
+  step "the window destroyed by another client while the prompt waits"
+  xdotool windowclose "$main" || fail "xdotool could not destroy the window"
+  wait_exit 5 || fail "mekaview still runs 5 s after its window was destroyed"
+  [ "$(cat "$work/status" 2>/dev/null)" = 0 ] || fail "exit status $(cat "$work/status"), want 0"
+  step "the terminal as it was"
+  terminal_as_it_was
+  exec 3>&-
+}
+
 case_destroy_walk() {
   step "the walk"
   start_walk
@@ -340,7 +368,8 @@ case_title() {
 }
 
 type "case_$case" >/dev/null 2>&1 || fail "no case named $case"
-if [ "$case" != armview ] && [ "$case" != prompt ] && [ "$case" != title ]; then
+if [ "$case" != armview ] && [ "$case" != prompt ] && [ "$case" != destroy_prompt ] &&
+  [ "$case" != title ]; then
   step "start mekaview"
   start_app
 fi
