@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "current_window_win32.h"
 #include "desktop_backend.h"
+#include "win32_system.h"
 
 // What the backend keeps between calls, never seen outside this file.
 struct Win32State {

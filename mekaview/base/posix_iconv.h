@@ -1,6 +1,6 @@
 // The conversion loop the program's two uses of iconv share: Big5 to
-// UTF-8 (platform/text_encoding_iconv.cpp) and UTF-8 to the terminal's
-// character set (terminal_text_iconv.cpp).
+// UTF-8 (platform/posix_text_encoding.cpp) and UTF-8 to the terminal's
+// character set (posix_terminal_text.cpp).
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "window_hints.h"
+#include "window_class.h"
 
 #include <GL/glx.h>
 #include <X11/Xatom.h>
@@ -57,7 +57,7 @@ static void setHints(Display* display, Window window, int width, int height, con
 {
     // Minimum = maximum in WM_NORMAL_HINTS. freeglut's hints carry the
     // asked-for position and size: keep them, only add the bounds.
-    XSizeHints* hints = XAllocSizeHints();
+    XSizeHints* hints = width > 0 && height > 0 ? XAllocSizeHints() : nullptr;
     if (hints) {
         long supplied = 0;
         if (!XGetWMNormalHints(display, window, hints, &supplied))
@@ -79,7 +79,7 @@ static void setHints(Display* display, Window window, int width, int height, con
                     static_cast<int>(windowIconLength));
 }
 
-void setFixedSizeAndClass(int width, int height, const char* instance, const char* className)
+void setWindowClass(int width, int height, const char* instance, const char* className)
 {
     Display* display = glXGetCurrentDisplay();
     Window window = (Window)glXGetCurrentDrawable();

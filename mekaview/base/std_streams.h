@@ -1,5 +1,4 @@
-// Standard streams that whoever started the program left closed, one file
-// per platform (std_streams_posix.cpp, std_streams_win32.cpp).
+// Standard streams that whoever started the program left closed.
 #pragma once
 
 // Makes sure the first file the program opens cannot take the place of a

@@ -1,5 +1,5 @@
 // The page's canvas has the size the program asks for and no window
 // manager: nothing to tell.
-#include "window_hints.h"
+#include "window_class.h"
 
-void setFixedSizeAndClass(int, int, const char*, const char*) {}
+void setWindowClass(int, int, const char*, const char*) {}

@@ -1,15 +1,17 @@
-#include "window_hints.h"
+#include "window_class.h"
 
-#include "current_window_win32.h"
+#include <windows.h>
 
 // A window's class is named when it is made (freeglut's own), so only the
 // size is fixed here: a frame that cannot be dragged and no maximise box,
 // and the outer size set again for the thinner frame, so that the inside
-// stays width x height.
-void setFixedSizeAndClass(int width, int height, const char*, const char*)
+// stays width x height. The window is the one whose device context is
+// current for GL.
+void setWindowClass(int width, int height, const char*, const char*)
 {
-    HWND window = currentGlWindow();
-    if (!window)
+    HDC dc = wglGetCurrentDC();
+    HWND window = dc ? WindowFromDC(dc) : nullptr;
+    if (!window || width <= 0 || height <= 0)
         return;
     DWORD style =
         (DWORD)GetWindowLongPtrW(window, GWL_STYLE) & ~(DWORD)(WS_THICKFRAME | WS_MAXIMIZEBOX);

@@ -1,4 +1,4 @@
-#include "convert_iconv.h"
+#include "posix_iconv.h"
 
 #include <cerrno>
 

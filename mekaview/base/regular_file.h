@@ -1,5 +1,4 @@
-// The one system-specific step of the texture loader, one file per
-// platform (regular_file_posix.cpp, regular_file_win32.cpp).
+// The one system-specific step of the texture loader.
 #pragma once
 
 #include <cstdio>

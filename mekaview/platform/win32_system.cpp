@@ -1,18 +1,61 @@
+// The window system on Windows: the program's window, the console's
+// handles, the swap interval and the wait for the console's input.
+#include "system.h"
+
+#include <windows.h>
+#include <GL/gl.h>
+#include <io.h>
+
+#include <vector>
+
+#include "gl_extensions.h"
+#include "win32_system.h"
+
+HWND currentGlWindow()
+{
+    HDC dc = wglGetCurrentDC();
+    return dc ? WindowFromDC(dc) : nullptr;
+}
+
+HANDLE osHandleOf(int fd)
+{
+    intptr_t h = _get_osfhandle(fd);
+    return h == -1 || h == -2 ? INVALID_HANDLE_VALUE : (HANDLE)h;
+}
+
+bool isConsoleHandle(HANDLE h)
+{
+    DWORD mode;
+    return h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &mode);
+}
+
+// The window's desktop does not go away under the program.
+void watchForLostDisplay() {}
+
+// The swap interval through WGL_EXT_swap_control.
+void requestVsync()
+{
+    if (!wglGetCurrentContext())
+        return;
+    using GetExtensions = const char*(WINAPI*)();
+    using SwapInterval = BOOL(WINAPI*)(int);
+    auto extensions = (GetExtensions)(void*)wglGetProcAddress("wglGetExtensionsStringEXT");
+    const char* list = extensions ? extensions() : nullptr;
+    // Drivers that name it only among the GL extensions exist too.
+    if (!hasExtension(list, "WGL_EXT_swap_control") &&
+        !hasExtension((const char*)glGetString(GL_EXTENSIONS), "WGL_EXT_swap_control"))
+        return;
+    auto swapInterval = (SwapInterval)(void*)wglGetProcAddress("wglSwapIntervalEXT");
+    if (swapInterval)
+        swapInterval(1);
+}
+
 // Waiting on Windows: MsgWaitForMultipleObjects on the console's input
 // beside the thread's messages. A console in line mode has a word to give
 // once a Return is among its input records; a pipe once it holds bytes or
 // its writer has gone. While the prompt waits the console window comes to
 // the front (it is easily hidden behind the program's window), and the
 // program's window gets the focus back after.
-#include "input_wait.h"
-
-#include <windows.h>
-#include <GL/gl.h>
-
-#include <vector>
-
-#include "console_handle.h"
-#include "current_window_win32.h"
 
 // A Return among the records the console holds: a line to read.
 static bool lineWaiting(HANDLE h)
@@ -70,7 +113,11 @@ InputWait waitForInput(int fd, int timeoutMs)
     return InputWait::Ready;
 }
 
-static HWND programWindow;  // had the focus before the console came to the front
+// What the port keeps between calls, never seen outside this file.
+struct Win32System {
+    HWND programWindow;  // had the focus before the console came to the front
+};
+static Win32System port;
 
 void inputWaitBegins(int fd)
 {
@@ -78,7 +125,7 @@ void inputWaitBegins(int fd)
     if (!console || !isConsoleHandle(osHandleOf(fd)))
         return;
     HWND window = currentGlWindow();
-    programWindow = window ? window : GetForegroundWindow();
+    port.programWindow = window ? window : GetForegroundWindow();
     if (IsIconic(console))
         ShowWindow(console, SW_RESTORE);
     SetForegroundWindow(console);
@@ -86,7 +133,7 @@ void inputWaitBegins(int fd)
 
 void inputWaitEnds(int)
 {
-    if (programWindow && IsWindow(programWindow))
-        SetForegroundWindow(programWindow);
-    programWindow = nullptr;
+    if (port.programWindow && IsWindow(port.programWindow))
+        SetForegroundWindow(port.programWindow);
+    port.programWindow = nullptr;
 }

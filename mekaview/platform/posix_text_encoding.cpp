@@ -4,7 +4,7 @@
 #include <iconv.h>
 #include <string>
 
-#include "base/convert_iconv.h"
+#include "base/posix_iconv.h"
 #include "base/warn.h"
 
 // Opened at the first conversion, which is at start (desktopSetTexts).

@@ -1,4 +1,4 @@
-#include "font_coverage.h"
+#include "gtk_font_coverage.h"
 
 #include <gtk/gtk.h>
 

@@ -1,8 +1,53 @@
+// The operating system's side of base/ on Windows: the program's folder,
+// the terminal's text, the standard streams and the regular-file check.
+#include "program_path.h"
 #include "regular_file.h"
+#include "std_streams.h"
+#include "terminal_text.h"
 
 #include <windows.h>
 #include <fcntl.h>
 #include <io.h>
+
+#include <string>
+
+// The .exe's own path, as Windows loaded it.
+std::string programFolder()
+{
+    std::string path(MAX_PATH, '\0');
+    for (;;) {
+        DWORD n = GetModuleFileNameA(nullptr, &path[0], (DWORD)path.size());
+        if (n == 0)
+            return "";
+        if (n < path.size()) {
+            path.resize(n);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    std::size_t separator = path.find_last_of("\\/");
+    return separator == std::string::npos ? std::string() : path.substr(0, separator);
+}
+
+std::string pathFromProgram(const char* relative)
+{
+    std::string folder = programFolder();
+    if (folder.empty())
+        return "";
+    return folder + "\\" + relative;
+}
+
+// The lines go out as UTF-8, as they are held.
+std::string terminalText(const std::string& utf8)
+{
+    return utf8;
+}
+
+// Windows hands out handles, not the lowest free number, and the window
+// system talks through none of them: a missing standard handle cannot be
+// taken by anything else. The pass word read then fails (a wrong word) and
+// the prompt and warnings go nowhere, which is all there is to it.
+void openClosedStandardStreams() {}
 
 // A file on disk only: a named pipe, the console or a device ("CON",
 // "NUL") is refused by its file type. Opening a folder fails as such.

@@ -7,7 +7,7 @@
 #include <locale.h>
 #include <strings.h>
 
-#include "convert_iconv.h"
+#include "posix_iconv.h"
 
 enum class Charset {
     Unknown,

@@ -11,8 +11,8 @@
 
 #include <cstdlib>
 
-#include "platform/console_handle.h"
 #include "platform/desktop.h"
+#include "platform/win32_system.h"
 
 // A console line as UTF-8, handed out byte by byte.
 static char lineBytes[4 * 256];
