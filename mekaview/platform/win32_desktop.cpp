@@ -183,7 +183,7 @@ static const DesktopBackend* startWin32(const DesktopHost* host, const std::vect
 }
 
 // A Windows build has no other desktop layer to prefer; started at the
-// first right click or box, as it always was.
+// first right click or box.
 DesktopStart primaryDesktopStart()
 {
     return {startWin32, true};

@@ -11,7 +11,6 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
-#include "app/menus.h"
 #include "app/texts.h"
 #include "gl_window.h"
 #include "platform/desktop.h"
@@ -152,7 +151,7 @@ TEST(GtkDesktop, TheBoxIsAModalOwnerlessDialogKeptAboveWithOneOkButton)
     glutPostRedisplay();  // as an expose would
 
     g_timeout_add(300, answerDialog, nullptr);
-    showHelpBox(aboutText());
+    showMessageBox(boxTitle, aboutText());
     ASSERT_TRUE(seen.found);
     EXPECT_EQ(seen.title, "使用說明");
     EXPECT_EQ(seen.text, big5ToUtf8(aboutText()));
