@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "system.h"
+
 using Clock = std::chrono::steady_clock;
 
 // The desktop layer keeps its own: when the last step ran, whether a frame

@@ -12,8 +12,3 @@ void idleFrameDrawn();
 // Before each idle step: when no frame was drawn since the last step,
 // waits until one refresh period after it.
 void paceIdleStep();
-
-// The refresh rate of the display the current window is on, in Hz, or 0
-// where the window system cannot tell. One file per platform
-// (glx_refresh_rate.cpp, win32_refresh_rate.cpp).
-double displayRefreshRate();

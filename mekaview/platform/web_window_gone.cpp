@@ -1,4 +1,0 @@
-// The page's canvas is reached by no other program.
-#include "window_gone.h"
-
-void endWhenWindowDestroyed() {}
