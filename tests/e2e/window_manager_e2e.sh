@@ -25,7 +25,9 @@
 #              0, as a close does, the terminal's settings as they were
 #   title      run from a folder named 機械人, both programs' windows carry
 #              their path as _NET_WM_NAME (UTF8_STRING) and as a WM_NAME in
-#              compound text that reads back the same
+#              compound text that reads back the same, and openbox shows
+#              it; from a folder whose name is Latin-1, not UTF-8, the same
+#              in UTF-8 and in STRING
 . "$(dirname "$0")/desktop_lib.sh"
 case=${2:?usage: $0 path/to/mekaview CASE [path/to/armview]}
 
@@ -339,31 +341,42 @@ case_destroy_walk() {
   destroyed_ends_program
 }
 
+# The folders the title case runs the programs from: the folder's name as
+# bytes, the type WM_NAME is to have, and the name as the title shows it
+# (UTF-8). A name that is not UTF-8 is taken as Latin-1, as STRING is.
+title_folders=(
+  "機械人|COMPOUND_TEXT|機械人"
+  $'caf\xe9|STRING|café'
+)
+
 case_title() {
-  local armview=${3:?the title case needs path/to/armview} folder=$work/機械人 name title
-  step "mekaview, its module and armview copied into a folder named 機械人"
-  mkdir "$folder"
-  cp "$APP" "$(dirname "$APP")/mekaview-gtk.so" "$armview" "$folder/" || fail "cannot copy the programs"
-  for name in mekaview armview; do
-    APP=$folder/$name app=$folder/$name
-    step "$name started as $APP"
-    (cd "$work" && exec "$APP" </dev/null >"$work/out" 2>"$work/err") &
-    pid=$!
-    main=""
-    found() { main=$(xdotool search --classname "^$name\$" 2>/dev/null | head -n 1); [ -n "$main" ]; }
-    wait_for 30 found || fail "no window of class $name"
-    step "$name's window carries its path as _NET_WM_NAME and WM_NAME"
-    title() { xprop -id "$main" "$1" 2>/dev/null; }
-    wait_for 5 eval '[ "$(title _NET_WM_NAME)" = "_NET_WM_NAME(UTF8_STRING) = \"$APP\"" ]' ||
-      fail "want _NET_WM_NAME(UTF8_STRING) = \"$APP\", got: $(title _NET_WM_NAME)"
-    [ "$(title WM_NAME)" = "WM_NAME(COMPOUND_TEXT) = \"$APP\"" ] ||
-      fail "want WM_NAME(COMPOUND_TEXT) = \"$APP\", got: $(title WM_NAME)"
-    step "openbox took the name"
-    [ "$(xdotool getwindowname "$main" 2>/dev/null)" = "$APP" ] ||
-      fail "xdotool reads the name as $(xdotool getwindowname "$main")"
-    kill "$pid"
-    wait "$pid" 2>/dev/null
-    pid=""
+  local armview=${3:?the title case needs path/to/armview} row bytes type shown name want
+  for row in "${title_folders[@]}"; do
+    IFS='|' read -r bytes type shown <<<"$row"
+    step "mekaview, its module and armview copied into a folder named $shown"
+    mkdir "$work/$bytes"
+    cp "$APP" "$(dirname "$APP")/mekaview-gtk.so" "$armview" "$work/$bytes/" || fail "cannot copy the programs"
+    for name in mekaview armview; do
+      want=$work/$shown/$name
+      step "$name started from $shown"
+      (cd "$work" && exec "$work/$bytes/$name" </dev/null >"$work/out" 2>"$work/err") &
+      pid=$!
+      main=""
+      found() { main=$(xdotool search --classname "^$name\$" 2>/dev/null | head -n 1); [ -n "$main" ]; }
+      wait_for 30 found || fail "no window of class $name"
+      step "$name's window carries its path as _NET_WM_NAME and WM_NAME"
+      title() { xprop -id "$main" "$1" 2>/dev/null; }
+      wait_for 5 eval '[ "$(title _NET_WM_NAME)" = "_NET_WM_NAME(UTF8_STRING) = \"$want\"" ]' ||
+        fail "want _NET_WM_NAME(UTF8_STRING) = \"$want\", got: $(title _NET_WM_NAME)"
+      [ "$(title WM_NAME)" = "WM_NAME($type) = \"$want\"" ] ||
+        fail "want WM_NAME($type) = \"$want\", got: $(title WM_NAME)"
+      step "openbox shows the name"
+      wait_for 5 eval '[ "$(title _OB_APP_TITLE)" = "_OB_APP_TITLE(UTF8_STRING) = \"$want\"" ]' ||
+        fail "openbox shows $(title _OB_APP_TITLE)"
+      kill "$pid"
+      wait "$pid" 2>/dev/null
+      pid=""
+    done
   done
 }
 
