@@ -14,8 +14,9 @@
 #              keys are dropped, and a close request ends the program with
 #              the terminal's settings as they were
 #   armview    armview carries WM_CLASS armview, Armview (openbox saw it)
-#              and the project's icon, and can be maximised (it reshapes
-#              with its window)
+#              and the project's icon, can be maximised (it reshapes with
+#              its window), and ends with status 0 when another client
+#              destroys its window
 #   minimise   the walk minimised (WM_STATE Iconic) uses less than a tenth
 #              of a core, and restored it is still walking
 #   destroy_rest, destroy_walk, destroy_prompt
@@ -259,6 +260,12 @@ case_armview() {
   maximise "$main"
   grown() { geometry "$main" && [ "$WIDTH" -gt 600 ] && [ "$HEIGHT" -gt 600 ]; }
   wait_for 5 grown || fail "armview is ${WIDTH} x ${HEIGHT} after maximise"
+
+  step "armview's window destroyed by another client ends it with status 0"
+  xdotool windowclose "$main" || fail "xdotool could not destroy the window"
+  wait_exit 5 || fail "armview still runs 5 s after its window was destroyed"
+  [ "$status" -eq 0 ] || fail "exit status $status, want 0"
+  [ -s "$work/err" ] && fail "armview wrote: $(cat "$work/err")"
 }
 
 # Starts the walk from the GTK menu and waits until the robot moves.
@@ -388,7 +395,7 @@ if [ "$case" != armview ] && [ "$case" != prompt ] && [ "$case" != destroy_promp
 fi
 "case_$case" "$@"
 case $case in
-  close | prompt | destroy_* | title) ;;
+  armview | close | prompt | destroy_* | title) ;;
   *) alive || fail "the program ended" ;;
 esac
 echo "PASS"
