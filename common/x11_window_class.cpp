@@ -192,8 +192,8 @@ void setWindowClass(int width, int height, const char* instance, const char* cla
 
 // freeglut's loop takes no notice of a DestroyNotify, so the event is
 // seen as Xlib converts it from the wire, wherever it is read (freeglut's
-// loop, a reply GLX waits for). The converter is Xlib's, kept to call.
-// Once it is gone, the error handler that was in place before.
+// loop, a reply GLX waits for). The converter is Xlib's, kept to call;
+// once the window is gone, the error handler that was in place before.
 struct WindowGone {
     Window window;
     Bool (*convert)(Display*, XEvent*, xEvent*);
@@ -201,9 +201,10 @@ struct WindowGone {
 };
 static WindowGone gone;
 
-// freeglut's exit handler destroys the window it still counts as its own:
-// the errors of requests on the window that is gone are what is to be
-// expected, not a fault to end the program with.
+// Once the window is gone, requests on it fail: a frame that was on its
+// way, freeglut's own clean-up at exit. That is what is to be expected,
+// not a fault to end the program with (Xlib's default handler would, with
+// status 1).
 static int onErrorAfterGone(Display* display, XErrorEvent* error)
 {
     if (error->resourceid == gone.window)
@@ -215,7 +216,6 @@ static int onErrorAfterGone(Display* display, XErrorEvent* error)
 // to the X server (freeglut's clean-up) and may restore a terminal.
 static void onWindowGone(int)
 {
-    gone.previous = XSetErrorHandler(onErrorAfterGone);
     std::exit(0);
 }
 
@@ -226,10 +226,14 @@ static Bool convertEvent(Display* display, XEvent* event, xEvent* wire)
     // (send_event set) for a window that is still there. And only while
     // GLUT runs: freeglut's own clean-up at exit destroys the window too,
     // and a timer asked for once it has ended would end the program here,
-    // inside Xlib.
+    // inside Xlib. The errors of requests on the window come after this
+    // event, so the handler is in place before they are read.
     if (keep && event->type == DestroyNotify && !event->xany.send_event &&
-        event->xdestroywindow.window == gone.window && glutGet(GLUT_INIT_STATE))
+        event->xdestroywindow.window == gone.window && glutGet(GLUT_INIT_STATE)) {
+        if (!gone.previous)
+            gone.previous = XSetErrorHandler(onErrorAfterGone);
         glutTimerFunc(0, onWindowGone, 0);
+    }
     return keep;
 }
 
