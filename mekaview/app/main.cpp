@@ -21,12 +21,14 @@
 #include "texts.h"
 
 // While a menu is up the desktop layer turns the loop itself, and runs the
-// animation through this.
+// animation through this, paced as the loop's own idle calls are.
 static bool runIdleStep()
 {
     IdleStep step = installedIdleStep();
-    if (step)
+    if (step) {
+        paceIdleStep();
         step();
+    }
     return step != nullptr;
 }
 
