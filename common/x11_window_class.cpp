@@ -143,8 +143,9 @@ static void setUtf8Title(Display* display, Window window)
 static void setHints(Display* display, Window window, int width, int height, const char* instance,
                      const char* className)
 {
-    // Minimum = maximum in WM_NORMAL_HINTS. freeglut's hints carry the
-    // asked-for position and size: keep them, only add the bounds.
+    // A fixed size is minimum = maximum in WM_NORMAL_HINTS. freeglut's
+    // hints carry the asked-for position and size: keep them, only add the
+    // bounds.
     XSizeHints* hints = width > 0 && height > 0 ? XAllocSizeHints() : nullptr;
     if (hints) {
         long supplied = 0;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "x_window.h"
+#include "x11_window.h"
 
 void openTestWindow()
 {

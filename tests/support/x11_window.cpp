@@ -1,4 +1,4 @@
-#include "x_window.h"
+#include "x11_window.h"
 
 #include <GL/gl.h>
 #include <GL/glx.h>
