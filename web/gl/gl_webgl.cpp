@@ -1,9 +1,7 @@
-// The calls into WebGL 2, whose side is in gl_webgl.js (the shaders, the
-// buffer, the texture names).
+// The calls into WebGL 2 (gl_webgl.h), each one call of gl_webgl.js.
 #include <emscripten.h>
 
-#include "gl_layer.h"
-#include "webgl_context.h"
+#include "gl_webgl.h"
 
 EM_JS(int, jsOpen, (), { return mekaGL.open(Module['canvas'], !!Module['preserveDrawingBuffer']); });
 EM_JS(void, jsDraw, (int lines, int flat, const void* vertices, int vertexCount,

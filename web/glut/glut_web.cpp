@@ -8,7 +8,7 @@
 #include <GL/freeglut.h>
 #include <emscripten.h>
 
-#include "webgl_context.h"
+#include "gl_webgl.h"
 
 namespace {
 
