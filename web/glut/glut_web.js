@@ -100,17 +100,19 @@ var mekaGlut = {
   },
 
   // A canvas the page gives no CSS size would grow with its backing
-  // store: it keeps the size it has, in CSS pixels.
+  // store: it keeps the size it has, in CSS pixels. (Twice the pixels
+  // keep the aspect, so a box whose height follows it is left alone.)
   keepCssSize: function(canvas) {
     var w = canvas.clientWidth, h = canvas.clientHeight;
-    canvas.width += 1;
-    canvas.height += 1;
-    if (canvas.clientWidth !== w)
+    var backing = [canvas.width, canvas.height];
+    canvas.width = 2 * backing[0];
+    canvas.height = 2 * backing[1];
+    if (canvas.clientWidth !== w || canvas.clientHeight !== h) {
       canvas.style.width = w + 'px';
-    if (canvas.clientHeight !== h)
       canvas.style.height = h + 'px';
-    canvas.width -= 1;
-    canvas.height -= 1;
+    }
+    canvas.width = backing[0];
+    canvas.height = backing[1];
   },
 
   // The one place that follows the canvas's box: sets the backing store
