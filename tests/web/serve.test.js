@@ -30,7 +30,8 @@ function get(base, rawPath, headers = {}) {
       (res) => {
         const chunks = [];
         res.on('data', (c) => chunks.push(c));
-        res.on('end', () => resolve({status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks)}));
+        res.on('end', () =>
+          resolve({status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks)}));
       });
     req.on('error', reject);
     req.setTimeout(10000, () => req.destroy(new Error(`no answer to ${rawPath.slice(0, 40)}`)));

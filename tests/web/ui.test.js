@@ -147,7 +147,8 @@ lib.runCases([
 
   ...passwords.map(([config, typed, result]) => [
     `pass word ${JSON.stringify(config.squatPassword || null)}, typed ${JSON.stringify(typed)}: ` +
-    {dance: 'the dance', wrong: '錯誤密碼', refused: 'refused at start'}[result], () => withPage(config, async (page) => {
+    {dance: 'the dance', wrong: '錯誤密碼', refused: 'refused at start'}[result],
+    () => withPage(config, async (page) => {
       if (result === 'refused') {
         // As on Linux: one line saying why, and the program ends with 2.
         await lib.waitFor(page, 'the program to end', () => window.mekaviewPage.mekaview.ended);

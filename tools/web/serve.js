@@ -112,7 +112,8 @@ function serve(folder, port, files = {}) {
 
     const send = (body) => {
       const ext = path.extname(name);
-      const coding = packed.has(ext) || body.length < 256 ? undefined : accepted(req.headers['accept-encoding'])[0];
+      const small = packed.has(ext) || body.length < 256;
+      const coding = small ? undefined : accepted(req.headers['accept-encoding'])[0];
       const r = representation(name, Buffer.from(body), coding);
       const headers = {
         'Content-Type': types[ext] || 'application/octet-stream',
