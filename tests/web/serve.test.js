@@ -46,6 +46,7 @@ const refused = [
   ['/%', [400, 404]],
   ['/%zz', [400, 404]],
   ['/' + 'a'.repeat(10240), [400, 404]],
+  ['/' + 'a'.repeat(65536), [431]],  // past node's header limit: its own answer
   ['/../secret', [400, 404]],
   ['/%2e%2e/secret', [400, 404]],
   ['/sub/%2e%2e%2f%2e%2e%2fsecret', [400, 404]],

@@ -31,8 +31,8 @@ const packed = new Set(['.png', '.ico']);
 const longestName = 1024;
 
 // The file name a request path stands for, or null if it is not a plain
-// one. Separators and dots are judged before decoding, so %2F, %5C and
-// %2E%2E are refused as well as / and .. themselves.
+// one: encoded separators (%2F, %5C) are refused, and the segments are
+// judged once decoded, so %2E%2E is refused as .. is.
 function requestName(url) {
   const raw = url.split('?')[0].split('#')[0];
   if (raw.length > longestName || !raw.startsWith('/') || raw.includes('\\'))
