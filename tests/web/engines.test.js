@@ -159,14 +159,28 @@ async function webkit() {
     move,
     press: (key) => actions().sendKeys(keys[key] || key).perform(),
     type: (text) => actions().sendKeys(text).perform(),
+    // The viewport's screenshot shows what was composited, which can lag
+    // behind the canvas: taken after two animation frames, again until two
+    // in a row agree and show more than one colour (a page not yet painted).
     picture: async (selector) => {
       const r = await evaluate((sel) => {
         const b = document.querySelector(sel).getBoundingClientRect();
         return [b.x, b.y, b.width, b.height, devicePixelRatio];
       }, selector);
       assert.strictEqual(r[4], 1, 'the pictures are compared at a pixel ratio of 1');
-      const shot = lib.readPng(Buffer.from(await driver.takeScreenshot(), 'base64'));
-      return lib.crop(shot, Math.round(r[0]), Math.round(r[1]), Math.round(r[2]), Math.round(r[3]));
+      let last = null;
+      for (let i = 0; i < 50; i++) {
+        await evaluate(() => new Promise((resolve) =>
+          requestAnimationFrame(() => requestAnimationFrame(resolve))));
+        const shot = lib.readPng(Buffer.from(await driver.takeScreenshot(), 'base64'));
+        const [x, y, width, height] = r.map(Math.round);
+        const part = lib.crop(shot, x, y, width, height);
+        const painted = part.rgb.some((v, k) => v !== part.rgb[k % 3]);
+        if (painted && last && last.rgb.equals(part.rgb))
+          return part;
+        last = part;
+      }
+      return last;
     },
     close: async () => {
       try {
