@@ -5,6 +5,7 @@
 // shows (it draws only on demand) and by the canvas's pixels.
 'use strict';
 const assert = require('assert');
+const fs = require('fs');
 const path = require('path');
 const lib = require('./web_test_lib.js');
 
@@ -19,9 +20,10 @@ async function start(config = {}) {
   const s = await lib.openPage(opts.page,
     {'/config.js': `var mekaviewConfig = ${JSON.stringify(settings)};\n`});
   await s.page.goto(s.url);
+  // (or mekaview's end, where it refuses its setting)
   await lib.waitFor(s.page, 'the first frames of both programs', () => {
     const p = window.mekaviewPage;
-    return p && p.mekaview.module && p.mekaview.module.frames > 0 &&
+    return p && (p.mekaview.ended || (p.mekaview.module && p.mekaview.module.frames > 0)) &&
            p.armview.module && p.armview.module.frames > 0;
   });
   return s;
@@ -76,17 +78,14 @@ async function withPage(config, fn) {
   }
 }
 
-// The pass word: what the page is configured with, what is typed (null:
-// Escape), and whether the dance starts.
-const passwords = [
-  [{}, 'vimpo', true],
-  [{}, 'vimpa', false],
-  [{}, null, false],
-  [{squatPassword: 'robot7'}, 'vimpo', false],
-  [{squatPassword: 'robot7'}, 'robot7', true],
-  [{squatPassword: 'abcdefghijk'}, 'abcdefghijk', true],
-  [{squatPassword: 'abcdefghijk'}, 'abcdefghijkl', false],  // 12 bytes: refused whole
-];
+// The pass word: the setting in config.js, the lines typed at the prompt
+// (null: Escape) and what comes of it, from the table the Linux program
+// is tested with (tests/support/squat_passwords.txt).
+const passwords = fs.readFileSync(path.join(__dirname, '../support/squat_passwords.txt'), 'utf8')
+  .split('\n').filter((row) => row && !row.startsWith('#')).map((row) => {
+    const [setting, typed, result] = row.split('\t');
+    return [setting === '-' ? {} : {squatPassword: setting}, typed === '-' ? null : typed.split('|'), result];
+  });
 
 lib.runCases([
   ['the menu opens at the pointer with every label, and nothing moves', () => withPage({}, async (page) => {
@@ -146,24 +145,38 @@ lib.runCases([
     assert.ok(changed(before, await canvas(page)) > 1000, 'a turns the robot once the box is gone');
   })],
 
-  ...passwords.map(([config, typed, right]) => [
+  ...passwords.map(([config, typed, result]) => [
     `pass word ${JSON.stringify(config.squatPassword || null)}, typed ${JSON.stringify(typed)}: ` +
-    (right ? 'the dance' : '錯誤密碼'), () => withPage(config, async (page) => {
+    {dance: 'the dance', wrong: '錯誤密碼', refused: 'refused at start'}[result],
+    () => withPage(config, async (page) => {
+      if (result === 'refused') {
+        // As on Linux: one line saying why, and the program ends with 2.
+        await lib.waitFor(page, 'the program to end', () => window.mekaviewPage.mekaview.ended);
+        assert.strictEqual(await page.evaluate(() => window.mekaviewPage.mekaview.status), 2);
+        assert.match(await page.locator('#mekaview-status').innerText(),
+          /MEKAVIEW_SQUAT_PASSWORD can never be typed at the prompt: it is longer than 11 bytes/);
+        return;
+      }
       await chooseMode(page, '爽啦模式');
       let d = await box(page);
       assert.strictEqual(await d.locator('p').innerText(), '請輸入密碼');
       await d.locator('button').click();
       const prompt = page.locator('dialog.mekaview-box input[type=password]');
-      await prompt.waitFor({state: 'visible', timeout: 10000});
-      assert.match(await page.locator('dialog.mekaview-box label').innerText(), /PASSWORD:/);
       const f = await frames(page);
-      if (typed === null) {
-        await page.keyboard.press('Escape');
-      } else {
-        await page.keyboard.type(typed);
-        await page.keyboard.press('Enter');
+      for (const line of typed || [null]) {
+        // An empty Return: the prompt's dialog comes again for the next line.
+        await prompt.waitFor({state: 'visible', timeout: 10000});
+        assert.match(await page.locator('dialog.mekaview-box label').innerText(), /PASSWORD:/);
+        const asked = await prompt.elementHandle();
+        if (line === null) {
+          await page.keyboard.press('Escape');
+        } else {
+          await page.keyboard.type(line);
+          await page.keyboard.press('Enter');
+        }
+        await asked.waitForElementState('hidden', {timeout: 10000});
       }
-      if (right) {
+      if (result === 'dance') {
         await moreFrames(page, f, 20, 'the squat dance to draw 20 frames');
         assert.strictEqual(await page.locator('dialog').count(), 0);
       } else {
