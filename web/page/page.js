@@ -93,6 +93,7 @@
 
   // A finger held still for 500 ms, or the browser's own long press.
   var press = null;  // {state, id, x, y, timer, opened}
+  var letGo = false;  // that finger has just been lifted
   function endPress() {
     if (press)
       clearTimeout(press.timer);
@@ -119,8 +120,19 @@
       if (press && press.id === e.pointerId && Math.hypot(e.clientX - press.x, e.clientY - press.y) > 10)
         endPress();
     });
-    canvas.addEventListener('pointerup', endPress);
+    canvas.addEventListener('pointerup', function(e) {
+      if (press && press.opened && press.id === e.pointerId)
+        letGo = true;
+      endPress();
+    });
     canvas.addEventListener('pointercancel', endPress);
+    // The finger that opened the menu lets go: that is no tap (no left
+    // button, nothing chosen, the menu stays).
+    canvas.addEventListener('touchend', function(e) {
+      if (letGo)
+        e.preventDefault();
+      letGo = false;
+    });
     canvas.addEventListener('contextmenu', function(e) {
       e.preventDefault();
       if (press && press.state === state)
@@ -171,6 +183,7 @@
     var loading = document.getElementById(name + '-loading');
     wire(state);
     status.classList.remove('ended');
+    status.textContent = '';
     loading.hidden = false;
     rename(state);
 
