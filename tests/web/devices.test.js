@@ -129,6 +129,11 @@ lib.runCases(table.flatMap(([name, options, config]) => [
     await tap(page, touch, page.locator('#mekaview-menu-button'));
     await page.locator('.mekaview-menu').first().waitFor({state: 'visible', timeout: 10000});
     assert.strictEqual(await page.locator('#mekaview-menu-button').getAttribute('aria-expanded'), 'true');
+    if (touch) {
+      const heights = await page.locator('.mekaview-menu-item').evaluateAll((items) =>
+        items.map((i) => i.getBoundingClientRect().height));
+      assert.ok(Math.min(...heights) >= 44, `menu items ${Math.min(...heights)} px tall for a finger`);
+    }
     await closeMenu(page);
 
     const rest = await canvas(page);

@@ -88,6 +88,19 @@ lib.runCases([
     assert.deepStrictEqual(await violations(page), []);
   })]),
 
+  ['the English help opens from "?", tells each mode, and closes with Escape', () => withPage(async ({page}) => {
+    await page.locator('#help-button').click();
+    const help = page.locator('#help-dialog');
+    await help.waitFor({state: 'visible', timeout: 10000});
+    const text = await help.innerText();
+    for (const mode of ['展示模式', '走路模式', '爽啦模式', '踢球模式', '武裝模式', '飛行模式', '變身模式'])
+      assert.match(text, new RegExp(`${mode}\\s*\\S`), `no word on ${mode}`);
+    assert.match(text, /password/);
+    await page.keyboard.press('Escape');
+    await help.waitFor({state: 'detached', timeout: 10000});
+    assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'help-button');
+  })],
+
   ...failures.map(([name, answer, sentence]) => [`${name}: a sentence, and no uncaught error`,
     () => withPage(async ({page}) => {
       await lib.waitFor(page, 'the sentence', () => document.getElementById('mekaview-status').textContent !== '');
