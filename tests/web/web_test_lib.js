@@ -5,7 +5,6 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const {launch} = require('./browser.js');
 const {serve} = require('../../tools/web/serve.js');
 
 // --name value pairs.
@@ -31,7 +30,7 @@ async function openPage(folder, files = {}, options = {}) {
   const server = await serve(folder, 0, files);
   let browser;
   try {
-    browser = await launch(options);
+    browser = await require('./browser.js').launch(options);
   } catch (e) {
     server.close();
     throw e;

@@ -377,9 +377,13 @@
       console.warn('mekaview: no offline copy: ' + e.message);
     });
 
+  // The program reads the setting as bytes, as on Linux, and emscripten
+  // writes one byte per UTF-16 unit into its environment: the word goes
+  // there as its UTF-8 bytes, one unit each.
   var env = {};
   if (config.squatPassword !== undefined)
-    env.MEKAVIEW_SQUAT_PASSWORD = String(config.squatPassword);
+    env.MEKAVIEW_SQUAT_PASSWORD = String.fromCharCode.apply(null,
+      new TextEncoder().encode(String(config.squatPassword)));
   start('mekaview', 'createMekaview', true, env);
   start('armview', 'createArmview', false, {});
   wireControls('mekaview');
