@@ -232,7 +232,11 @@
       withData ? fetchFile(name + '.data') : null,
     ]);
     // Kept for a start again, once loaded.
-    files.then(function() { state.files = files; }, function() {});
+    files.then(function() {
+      state.files = files;
+      if (name === 'mekaview')
+        keepOffline();
+    }, function() {});
 
     function run() {
       start(name, factoryName, withData, env);
@@ -371,11 +375,17 @@
     openMenuAtCentre(page.mekaview);
   });
 
-  // The page's files kept for a visit with no network (sw.js).
-  if ('serviceWorker' in navigator && window.isSecureContext)
+  // The page's files kept for a visit with no network (sw.js), once the
+  // page has its own: the offline copy does not slow the first visit.
+  var kept = false;
+  function keepOffline() {
+    if (kept || !('serviceWorker' in navigator) || !window.isSecureContext)
+      return;
+    kept = true;
     navigator.serviceWorker.register('sw.js').then(null, function(e) {
       console.warn('mekaview: no offline copy: ' + e.message);
     });
+  }
 
   // The program reads the setting as bytes, as on Linux, and emscripten
   // writes one byte per UTF-16 unit into its environment: the word goes
