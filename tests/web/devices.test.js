@@ -1,7 +1,9 @@
 // The page on the devices visitors have, emulated by chromium (each one's
 // viewport, pixel ratio and touch): the canvas fits the view, a long press
-// and the Menu button open the menu, taps start the walk, and each of the
-// on-screen keys changes the picture exactly as its key does.
+// and the Menu button open the menu, taps start the walk and a tap on the
+// picture is the left button, each of the on-screen keys changes the
+// picture exactly as its key does and repeats while held, and the backing
+// store follows the pixel ratio.
 'use strict';
 const assert = require('assert');
 const {devices} = require('playwright-core');
@@ -148,6 +150,12 @@ lib.runCases(table.flatMap(([name, options, config]) => [
                       f + 20);
     assert.ok(lib.differingPixels(rest, await canvas(page), 0.05).count > 100, 'the robot does not walk');
     assert.strictEqual(await page.locator('dialog').count(), 0, 'a tap in the menu opened the help box');
+    // A tap on the picture stays the left button: the help box.
+    await tap(page, touch, page.locator('#mekaview'));
+    const box = page.locator('dialog.mekaview-box');
+    await box.waitFor({state: 'visible', timeout: 10000});
+    await tap(page, touch, box.locator('button'));
+    await box.waitFor({state: 'detached', timeout: 10000});
   })],
 
   [`${name}: each on-screen key does what its key does`, () => onDevice(options, config, async (page, touch) => {
@@ -170,6 +178,23 @@ lib.runCases(table.flatMap(([name, options, config]) => [
       const stopped = await (off === 'button' ? press(page, touch, 'f') : keys(page, 'f', 1));
       assert.ok(same(rest, stopped), `f from the ${off} does not stop the fire`);
     }
+    // Held, a button repeats its key as a held key does; let go, it stops.
+    const button = await page.locator('#mekaview-controls button[data-key="ArrowDown"]').boundingBox();
+    const x = button.x + button.width / 2, y = button.y + button.height / 2;
+    const cdp = touch && await page.context().newCDPSession(page);
+    const f = await frames(page);
+    if (touch)
+      await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y}]});
+    else
+      await page.mouse.move(x, y).then(() => page.mouse.down());
+    await lib.waitFor(page, 'the held button to repeat', (g) => window.mekaviewPage.mekaview.module.frames >= g, f + 5);
+    if (touch)
+      await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    else
+      await page.mouse.up();
+    const after = await settled(page, f);
+    await lib.browserFrames(page, 20);
+    assert.ok(same(after, await canvas(page)), 'the button repeats after it is let go');
   })],
 
   [`${name}: the backing store follows the pixel ratio`, () => onDevice(options, config, async (page) => {
