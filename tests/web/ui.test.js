@@ -1,8 +1,10 @@
 // The page as a person uses it, through real mouse and keyboard events in
-// headless chromium: the menu at the pointer, the keyboard in it, the walk
-// under the open menu, the help box, the pass word, 離開程式, armview's r
-// and its reshape. Whether mekaview animates is told by the frames it
-// shows (it draws only on demand) and by the canvas's pixels.
+// headless chromium: the keys with no click, Tab, the menu from the
+// keyboard, the canvas's name, the menu at the pointer, the keyboard in
+// it, the walk under the open menu, the help box, the pass word, 離開程式
+// and the start again, armview's r and its reshape. Whether mekaview
+// animates is told by the frames it shows (it draws only on demand) and by
+// the canvas's pixels.
 'use strict';
 const assert = require('assert');
 const fs = require('fs');
@@ -87,7 +89,64 @@ const passwords = fs.readFileSync(path.join(__dirname, '../support/squat_passwor
     return [setting === '-' ? {} : {squatPassword: setting}, typed === '-' ? null : typed.split('|'), result];
   });
 
+// The keys that open the menu from the keyboard, at the canvas's centre.
+const menuKeys = ['ContextMenu', 'Shift+F10'];
+
 lib.runCases([
+  ['a key right after load, with no click, turns the robot; the canvas shows its focus', () => withPage({}, async (page) => {
+    assert.ok(await page.evaluate(() => document.activeElement.id === 'mekaview' &&
+                                        document.activeElement.matches(':focus-visible')),
+              'the canvas has no visible focus after load');
+    const before = await canvas(page);
+    const f = await frames(page);
+    await page.keyboard.press('a');
+    await moreFrames(page, f, 1, 'the frame after a');
+    assert.ok(changed(before, await canvas(page)) > 1000, 'a did not turn the robot');
+  })],
+
+  ['Tab and Shift+Tab leave the canvas, and are not the program\'s', () => withPage({}, async (page) => {
+    const focused = () => page.evaluate(() => document.activeElement.id);
+    const before = await canvas(page);
+    await page.keyboard.press('Tab');
+    assert.strictEqual(await focused(), 'armview');
+    await page.keyboard.press('Shift+Tab');
+    assert.strictEqual(await focused(), 'mekaview');
+    await page.keyboard.press('Shift+Tab');
+    assert.strictEqual(await focused(), 'mekaview-menu-button');
+    await lib.browserFrames(page, 5);
+    assert.strictEqual(changed(before, await canvas(page)), 0);
+  })],
+
+  ...menuKeys.map((key) => [`${key} opens the menu at the canvas's centre, with the focus in it`,
+    () => withPage({}, async (page) => {
+      await page.keyboard.press(key);
+      const menu = page.locator('.mekaview-menu').first();
+      await menu.waitFor({state: 'visible', timeout: 10000});
+      const r = await menu.boundingBox(), c = await page.locator('#mekaview').boundingBox();
+      assert.ok(Math.abs(r.x - (c.x + c.width / 2)) <= 2 && Math.abs(r.y - (c.y + c.height / 2)) <= 2,
+                `menu at ${r.x},${r.y}`);
+      assert.ok(await page.evaluate(() => document.activeElement.closest('[role=menu]') !== null),
+                'the focus is not in the menu');
+      await page.keyboard.press('ArrowDown');
+      assert.strictEqual(await page.evaluate(() => document.activeElement.textContent.trim()), '五花八門▸');
+      assert.strictEqual(await page.locator('.mekaview-menu-item').first().getAttribute('aria-haspopup'), 'menu');
+      await page.keyboard.press('ArrowRight');
+      assert.strictEqual(await page.locator('.mekaview-menu-item').first().getAttribute('aria-expanded'), 'true');
+      await page.keyboard.press('Escape');
+      await menu.waitFor({state: 'detached', timeout: 10000});
+      assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'mekaview', 'the focus is not given back');
+    })]),
+
+  ['the canvas is named after what the robot does', () => withPage({}, async (page) => {
+    const label = () => page.locator('#mekaview').getAttribute('aria-label');
+    await lib.waitFor(page, 'the name at rest',
+                      () => document.getElementById('mekaview').getAttribute('aria-label').endsWith('standing still'));
+    await chooseMode(page, '走路模式');
+    await lib.waitFor(page, 'the name of the walk',
+                      () => document.getElementById('mekaview').getAttribute('aria-label') === 'mekaview: the robot walking');
+    assert.strictEqual(await label(), 'mekaview: the robot walking');
+  })],
+
   ['the menu opens at the pointer with every label, and nothing moves', () => withPage({}, async (page) => {
     const before = await frames(page);
     const {menu, at} = await rightClick(page, 420, 260);
@@ -198,6 +257,8 @@ lib.runCases([
     await lib.waitFor(page, 'the program to end', () => window.mekaviewPage.mekaview.ended);
     assert.strictEqual(await page.evaluate(() => window.mekaviewPage.mekaview.status), 1);
     assert.match(await page.locator('#mekaview-status').innerText(), /ended \(exit status 1\)/);
+    assert.strictEqual(await page.locator('#mekaview-status').evaluate((e) => getComputedStyle(e).color),
+                       'rgb(34, 34, 34)', 'the end is not shown in the neutral colour');
     const f = await frames(page);
     const c = await page.locator('#mekaview').boundingBox();
     await page.mouse.click(c.x + 300, c.y + 300, {button: 'right'});
@@ -206,6 +267,20 @@ lib.runCases([
     assert.strictEqual(await frames(page), f, 'frames after the end');
     assert.strictEqual(await page.locator('.mekaview-menu, dialog').count(), 0);
     assert.ok((await frames(page, 'armview')) > 0, 'armview is not stopped with it');
+  })],
+
+  ['after 離開程式, the button starts mekaview again', () => withPage({}, async (page) => {
+    await rightClick(page, 300, 200);
+    await item(page, '離開程式').click();
+    await lib.waitFor(page, 'the program to end', () => window.mekaviewPage.mekaview.ended);
+    await page.locator('#mekaview-status button').click();
+    await lib.waitFor(page, 'the first frame again', () => {
+      const m = window.mekaviewPage.mekaview;
+      return !m.ended && m.module && m.module.frames > 0;
+    });
+    assert.strictEqual(await page.locator('#mekaview-status').innerText(), '');
+    await chooseMode(page, '走路模式');
+    await moreFrames(page, await frames(page), 20, 'the walk after the start again');
   })],
 
   ['armview: r swings the gun down, 180 times at most; the canvas reshapes', () => withPage({}, async (page) => {

@@ -25,14 +25,14 @@ function scratch(label) {
   return fs.mkdtempSync(path.join(os.tmpdir(), `mekaview-${label}-`));
 }
 
-// A browser, a server of folder (with `files` in place of some names), and
-// the page; console errors and page errors are collected in `problems`.
-// `browserOptions` go to launch() (browser.js).
-async function openPage(folder, files = {}, browserOptions = {}) {
+// A browser (with the context's `options`, browser.js), a server of
+// folder (with `files` in place of some names), and the page; console
+// errors and page errors are collected in `problems`.
+async function openPage(folder, files = {}, options = {}) {
   const server = await serve(folder, 0, files);
   let browser;
   try {
-    browser = await require('./browser.js').launch(browserOptions);
+    browser = await require('./browser.js').launch(options);
   } catch (e) {
     server.close();
     throw e;
@@ -45,7 +45,7 @@ async function openPage(folder, files = {}, browserOptions = {}) {
       problems.push(`console: ${m.text()}`);
   });
   return {
-    page, problems, url: server.url,
+    page, problems, url: server.url, context: browser.context,
     close: async () => {
       await browser.close();
       server.close();

@@ -4,6 +4,10 @@
 //                  own, "vimpo").
 //                  It is sent to every visitor as part of the page, so it
 //                  keeps the dance from being started by chance, no more.
+//   onScreenControls  true: buttons for mekaview's keys under its
+//                  picture always; false: never (left out: for a finger
+//                  only, as on phones and tablets).
 var mekaviewConfig = {
   // squatPassword: 'vimpo',
+  // onScreenControls: true,
 };
