@@ -4,15 +4,21 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <string>
+
+#include "base/win32_wide_text.h"
+
 // A file on disk only: a named pipe, the console or a device ("CON",
 // "NUL") is refused by its file type. Opening a folder fails as such.
+// The path is UTF-8, opened by its wide name, so any folder name will do.
 FILE* openRegularFile(const char* path, const char** why)
 {
-    HANDLE h = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+    const std::wstring wide = wideFromUtf8(path);
+    HANDLE h = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         DWORD error = GetLastError();
-        DWORD attributes = GetFileAttributesA(path);
+        DWORD attributes = GetFileAttributesW(wide.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
             *why = "is a directory";
         else if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)

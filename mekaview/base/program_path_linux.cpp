@@ -40,3 +40,9 @@ std::string pathFromProgram(const char* relative)
         return folder;
     return folder == "/" ? "/" + rest : folder + "/" + rest;
 }
+
+std::string workingFolder()
+{
+    char cwd[4096];
+    return getcwd(cwd, sizeof cwd) ? std::string(cwd) : std::string("(unknown)");
+}
