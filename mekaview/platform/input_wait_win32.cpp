@@ -3,7 +3,7 @@
 // once a Return is among its input records; a pipe once it holds bytes or
 // its writer has gone. While the prompt waits the console window comes to
 // the front (it is easily hidden behind the program's window), and the
-// program's window gets the focus back after.
+// program's window comes back to the front after.
 #include "input_wait.h"
 
 #include <windows.h>
@@ -72,6 +72,38 @@ InputWait waitForInput(int fd, int timeoutMs)
 
 static HWND programWindow;  // had the focus before the console came to the front
 
+// The console window is the console host's, another process's, and Windows
+// gives the foreground only to a process that has the input. So the thread
+// of the window in front lends its input state for the call
+// (AttachThreadInput), the host is allowed to take the foreground
+// (AllowSetForegroundWindow), and the console is put on top
+// (SwitchToThisWindow: under Wine the window manager sees it restacked and
+// raised, where a foreground change alone moves nothing on the screen).
+// Where it is still not in front, its button flashes until it is.
+static void bringToFront(HWND console)
+{
+    if (IsIconic(console))
+        ShowWindow(console, SW_RESTORE);
+    DWORD host = 0;
+    GetWindowThreadProcessId(console, &host);
+    if (host)
+        AllowSetForegroundWindow(host);
+    HWND front = GetForegroundWindow();
+    DWORD frontThread = front ? GetWindowThreadProcessId(front, nullptr) : 0;
+    DWORD ours = GetCurrentThreadId();
+    bool attached =
+        frontThread && frontThread != ours && AttachThreadInput(ours, frontThread, TRUE);
+    BringWindowToTop(console);
+    SetForegroundWindow(console);
+    if (attached)
+        AttachThreadInput(ours, frontThread, FALSE);
+    SwitchToThisWindow(console, TRUE);
+    if (GetForegroundWindow() != console) {
+        FLASHWINFO flash = {sizeof flash, console, FLASHW_ALL | FLASHW_TIMERNOFG, 0, 0};
+        FlashWindowEx(&flash);
+    }
+}
+
 void inputWaitBegins(int fd)
 {
     HWND console = GetConsoleWindow();
@@ -79,14 +111,14 @@ void inputWaitBegins(int fd)
         return;
     HWND window = currentGlWindow();
     programWindow = window ? window : GetForegroundWindow();
-    if (IsIconic(console))
-        ShowWindow(console, SW_RESTORE);
-    SetForegroundWindow(console);
+    bringToFront(console);
 }
 
 void inputWaitEnds(int)
 {
-    if (programWindow && IsWindow(programWindow))
+    if (programWindow && IsWindow(programWindow)) {
+        BringWindowToTop(programWindow);
         SetForegroundWindow(programWindow);
+    }
     programWindow = nullptr;
 }
