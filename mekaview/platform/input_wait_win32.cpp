@@ -38,7 +38,7 @@ static void waitForMessages(DWORD ms)
     MsgWaitForMultipleObjects(0, nullptr, FALSE, ms, QS_ALLINPUT);
 }
 
-InputWait waitForInput(int fd, int timeoutMs)
+static InputWait waitOnHandle(int fd, int timeoutMs)
 {
     HANDLE h = osHandleOf(fd);
     if (h == INVALID_HANDLE_VALUE)
@@ -70,7 +70,13 @@ InputWait waitForInput(int fd, int timeoutMs)
     return InputWait::Ready;
 }
 
-static HWND programWindow;  // had the focus before the console came to the front
+// The prompt's windows, from inputWaitBegins to inputWaitEnds.
+struct PromptWindows {
+    HWND program;  // had the focus before the console came to the front
+    HWND console;  // kept in front until the user clicks the program's window
+    HHOOK clickHook;
+};
+static PromptWindows prompt;
 
 // The console window is the console host's, another process's, and Windows
 // gives the foreground only to a process that has the input. So the thread
@@ -104,21 +110,60 @@ static void bringToFront(HWND console)
     }
 }
 
+// A click of the user's on the program's window: the user wants it, and
+// the console is left where it is from then on.
+static LRESULT CALLBACK onPromptMouse(int code, WPARAM message, LPARAM info)
+{
+    switch (code == HC_ACTION ? message : 0) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_XBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCXBUTTONDOWN:
+        prompt.console = nullptr;
+        break;
+    }
+    return CallNextHookEx(nullptr, code, message, info);
+}
+
+// Under a window manager the end of the box hands the program's window the
+// focus back a moment after the console came forward, and Wine follows the
+// window manager: until the user clicks the window, the console is put in
+// front again whenever it has lost the foreground to it.
+static void keepConsoleInFront()
+{
+    if (prompt.console && GetForegroundWindow() == prompt.program)
+        bringToFront(prompt.console);
+}
+
+InputWait waitForInput(int fd, int timeoutMs)
+{
+    keepConsoleInFront();
+    return waitOnHandle(fd, timeoutMs);
+}
+
 void inputWaitBegins(int fd)
 {
     HWND console = GetConsoleWindow();
     if (!console || !isConsoleHandle(osHandleOf(fd)))
         return;
     HWND window = currentGlWindow();
-    programWindow = window ? window : GetForegroundWindow();
+    prompt.program = window ? window : GetForegroundWindow();
+    prompt.console = console;
+    prompt.clickHook = SetWindowsHookExW(WH_MOUSE, onPromptMouse, nullptr, GetCurrentThreadId());
     bringToFront(console);
 }
 
 void inputWaitEnds(int)
 {
-    if (programWindow && IsWindow(programWindow)) {
-        BringWindowToTop(programWindow);
-        SetForegroundWindow(programWindow);
+    if (prompt.clickHook)
+        UnhookWindowsHookEx(prompt.clickHook);
+    if (prompt.program && IsWindow(prompt.program)) {
+        BringWindowToTop(prompt.program);
+        SetForegroundWindow(prompt.program);
     }
-    programWindow = nullptr;
+    prompt = PromptWindows{};
 }
