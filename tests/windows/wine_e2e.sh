@@ -177,14 +177,23 @@ zip_folder)
   [ "$(probe title)" = "$program" ] || fail "the title is '$(probe title)', not '$program'"
   ;;
 full_stdout)
-  step "--help and --version into a full standard output: status 1 and one line"
+  step "--help and --version into a full or closed standard output: status 1 and one line"
+  # Wine hands the program a handle on /dev/full whose writes fail with
+  # ERROR_DISK_FULL, and none at all for a closed descriptor.
   for program in mekaview armview; do
     for option in --help --version; do
-      "$wine" "$bin/$program.exe" "$option" </dev/null >/dev/full 2>"$work/err"
-      status=$?
-      [ "$status" = 1 ] || fail "$program $option: status $status"
-      [ "$(wc -l <"$work/err")" = 1 ] || fail "$program $option: stderr holds '$(cat "$work/err")'"
-      grep -q "^$program: write error: " "$work/err" || fail "$program $option: the line is '$(cat "$work/err")'"
+      for stdout in full closed; do
+        if [ "$stdout" = full ]; then
+          "$wine" "$bin/$program.exe" "$option" </dev/null >/dev/full 2>"$work/err"
+        else
+          "$wine" "$bin/$program.exe" "$option" </dev/null >&- 2>"$work/err"
+        fi
+        status=$?
+        what="$program $option, stdout $stdout"
+        [ "$status" = 1 ] || fail "$what: status $status"
+        [ "$(wc -l <"$work/err")" = 1 ] || fail "$what: stderr holds '$(cat "$work/err")'"
+        grep -q "^$program: write error: " "$work/err" || fail "$what: the line is '$(cat "$work/err")'"
+      done
     done
   done
   ;;
