@@ -40,12 +40,15 @@ trap cleanup EXIT
 win() { "$wine" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
 # Waits for every process of the prefix to end.
 settle() { timeout 60 "$wineserver" -w || fail "Wine's processes did not end within 60 s"; }
+ended() { ! kill -0 "$pid" 2>/dev/null; }
 registry() {
   local key
   for key in 'HKLM\Software' 'HKCU\Software'; do
     "$wine" reg export "$key" "$work/export.reg" /y >/dev/null 2>&1 </dev/null || fail "reg export $key failed"
     [ -n "$pid" ] || settle  # while the program runs, reg's own end is enough
-    iconv -f UTF-16LE -t UTF-8 "$work/export.reg"
+    # Less Wine's own scratch values, which a window of the wizard adds.
+    iconv -f UTF-16LE -t UTF-8 "$work/export.reg" |
+      awk '/^\[/ { skip = index($0, "\\Software\\Wine\\Temporary System Parameters") > 0 } !skip'
   done
 }
 # Runs a command line as cmd.exe would from a console, with no quotes put
@@ -198,11 +201,32 @@ status=$?
   "mekaview uninstaller: $folder_win\\mekaview.exe is running or in use; close it and run the uninstaller again" ] ||
   fail "its standard error holds '$(cat "$work/uninstall-err")'"
 installed | diff "$work/installed" - >&2 || fail "the uninstall removed something"
-kill "$pid"
-"$wineserver" -k 2>/dev/null
+
+step "setup.exe run by hand over the running program asks to close it; Retry, once it is closed, installs"
+probe() { win "$build/bin/win_probe.exe" "$@"; }
+cmd_line "$setup_win /D=$folder_win" 2>/dev/null &
+setup_pid=$!
+# The wizard's default button (I Agree, Install, then Close) pressed until
+# the box comes up.
+retry_box_up() { box=$(probe retrybox) && [ -n "$box" ]; }
+next_page_or_box() { retry_box_up || { probe press 1; false; }; }
+wait_for 60 next_page_or_box || fail "no box asking to close the program"
+[[ "$box" == "$folder_win\\mekaview.exe is running (or in use by another program)."* ]] ||
+  fail "the box says '$box'"
+installed | diff "$work/installed" - >&2 || fail "the install changed while the box was up"
+probe close || fail "no program window to close"
+wait_for 10 ended || fail "the program did not end on a close"
 wait "$pid" 2>/dev/null
 pid=""
+probe press 4 || fail "no Retry button to press"
+setup_ended() { ! kill -0 "$setup_pid" 2>/dev/null; }
+close_when_done() { setup_ended || { probe press 1; false; }; }
+wait_for 60 close_when_done || fail "the wizard did not end after Retry"
+wait "$setup_pid"
+status=$?
+[ "$status" = 0 ] || fail "exit status $status after Retry"
 settle
+installed | diff "$work/installed" - >&2 || fail "the install after Retry differs from the first"
 
 step "the silent uninstall, as the key says, leaves nothing of ours"
 quiet=$(value QuietUninstallString)

@@ -2,7 +2,11 @@
 // end-to-end tests (run in the same prefix while the program runs):
 //   win_probe client    the GLUT window's client area on the screen: X Y W H
 //   win_probe title     the GLUT window's title, in UTF-8
+//   win_probe close     asks the GLUT window to close, as its close button does
 //   win_probe box       the text of the box titled 使用說明, in UTF-8
+//   win_probe retrybox  the text of a box with a Retry button, in UTF-8
+//   win_probe press ID  clicks the enabled button ID (1: a wizard's next
+//                       page, 4: Retry) of a dialog that has one
 //   win_probe shortcut LNK  what the shell reads from the shortcut LNK: its
 //                       target, working folder and icon (path,index), one
 //                       line each, in UTF-8
@@ -19,7 +23,9 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
+#include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 static std::string utf8(const wchar_t* text)
@@ -65,6 +71,25 @@ static int printShortcut(const char* path)
     return 0;
 }
 
+// A shown dialog with an enabled button of the ID asked, whatever its title.
+struct ButtonSearch {
+    int id;
+    HWND dialog;
+};
+
+static BOOL CALLBACK findDialogWithButton(HWND window, LPARAM search)
+{
+    ButtonSearch* s = (ButtonSearch*)search;
+    wchar_t name[16] = {};
+    HWND button = GetDlgItem(window, s->id);
+    if (GetClassNameW(window, name, 16) && std::wcscmp(name, L"#32770") == 0 &&
+        IsWindowVisible(window) && button && IsWindowEnabled(button)) {
+        s->dialog = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 static int printValue(const char* key, const char* name)
 {
     wchar_t wideKey[512], wideName[256];
@@ -104,6 +129,10 @@ int main(int argc, char** argv)
         std::fputs(utf8(title).c_str(), stdout);
         return 0;
     }
+    if (argc == 2 && std::strcmp(argv[1], "close") == 0) {
+        HWND window = FindWindowW(L"FREEGLUT", nullptr);
+        return window && PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
+    }
     if (argc == 2 && std::strcmp(argv[1], "acp") == 0) {
         std::printf("%u\n", GetACP());
         return 0;
@@ -112,6 +141,23 @@ int main(int argc, char** argv)
         HWND box = FindWindowW(L"#32770", L"使用說明");
         wchar_t text[1024] = {};
         if (!box || !GetDlgItemTextW(box, 0xffff, text, 1024))
+            return 1;
+        std::fputs(utf8(text).c_str(), stdout);
+        return 0;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "press") == 0) {
+        ButtonSearch search = {std::atoi(argv[2]), nullptr};
+        EnumWindows(findDialogWithButton, (LPARAM)&search);
+        if (!search.dialog)
+            return 1;
+        SendMessageW(GetDlgItem(search.dialog, search.id), BM_CLICK, 0, 0);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "retrybox") == 0) {
+        ButtonSearch search = {IDRETRY, nullptr};
+        EnumWindows(findDialogWithButton, (LPARAM)&search);
+        wchar_t text[1024] = {};
+        if (!search.dialog || !GetDlgItemTextW(search.dialog, 0xffff, text, 1024))
             return 1;
         std::fputs(utf8(text).c_str(), stdout);
         return 0;
@@ -128,6 +174,6 @@ int main(int argc, char** argv)
         std::fputs(utf8(name).c_str(), stdout);
         return 0;
     }
-    std::fprintf(stderr, "usage: win_probe client|title|box|shortcut LNK|foreground|acp|value KEY NAME\n");
+    std::fprintf(stderr, "usage: win_probe client|title|close|box|retrybox|press ID|shortcut LNK|foreground|acp|value KEY NAME\n");
     return 2;
 }
