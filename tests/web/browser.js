@@ -25,8 +25,10 @@ function findChromium() {
   return found;
 }
 
-// The browser and its profile folder, removed by close().
-async function launch() {
+// The browser and its profile folder, removed by close(). `options` are
+// playwright's for the context (a device's viewport, pixel ratio, touch),
+// with `args` added to chromium's.
+async function launch(options = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'mekaview-chromium-'));
   const args = [
     '--headless', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
@@ -37,9 +39,10 @@ async function launch() {
   ];
   if (process.getuid && process.getuid() === 0)
     args.push('--no-sandbox');  // chromium's sandbox will not run as root
+  const {args: more = [], ...device} = options;
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath: findChromium(), headless: true, args,
-    viewport: {width: 1280, height: 1400},
+    executablePath: findChromium(), headless: true, args: args.concat(more),
+    viewport: {width: 1280, height: 1400}, ...device,
   });
   return {
     context,
