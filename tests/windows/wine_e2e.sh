@@ -175,6 +175,15 @@ zip_folder)
   grep '\.raw' "$work/err" && fail "the program did not find its textures"
   step "the title is the program's path, whole"
   [ "$(probe title)" = "$program" ] || fail "the title is '$(probe title)', not '$program'"
+  step "and armview's too"
+  kill "$pid"
+  "$wineserver" -k 2>/dev/null
+  wait "$pid" 2>/dev/null
+  program=$(winepath_of "$folder/mekaview-windows-x86_64/armview.exe")
+  (cd "$work/elsewhere" && exec "$wine" "$program" </dev/null >"$work/out" 2>"$work/err") &
+  pid=$!
+  wait_for 30 client_known || fail "no GLUT window appeared for armview"
+  [ "$(probe title)" = "$program" ] || fail "armview's title is '$(probe title)', not '$program'"
   ;;
 full_stdout)
   step "--help and --version into a full or closed standard output: status 1 and one line"
