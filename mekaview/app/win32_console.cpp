@@ -14,14 +14,19 @@
 #include "platform/desktop.h"
 #include "platform/win32_system.h"
 
-// A console line as UTF-8, handed out byte by byte.
-static char lineBytes[4 * 256];
-static int lineLength;
-static int linePos;
-
-static HANDLE quietConsole = INVALID_HANDLE_VALUE;  // whose echo is off
-static DWORD savedMode;
-static bool begun;
+// The console's own: the line read, the console whose echo is off and
+// its mode to put back. The console handler, on a thread of its own,
+// reads only quiet and savedMode.
+struct Win32Console {
+    char lineBytes[4 * 256];  // a console line as UTF-8, handed out byte by byte
+    int lineLength;
+    int linePos;
+    HANDLE quiet = INVALID_HANDLE_VALUE;  // whose echo is off
+    DWORD savedMode;
+    bool begun;
+    bool exitHooked;
+};
+static Win32Console console;
 
 // Reads one line of the console into lineBytes: 1, 0 at end of input (a
 // line that begins with Ctrl+Z, as the console's own programs take it),
@@ -34,11 +39,11 @@ static int readConsoleLine(HANDLE h)
         return -1;
     if (got == 0 || wide[0] == 0x1a)
         return 0;
-    lineLength = WideCharToMultiByte(CP_UTF8, 0, wide, (int)got, lineBytes, sizeof lineBytes,
-                                     nullptr, nullptr);
+    console.lineLength = WideCharToMultiByte(CP_UTF8, 0, wide, (int)got, console.lineBytes,
+                                             sizeof console.lineBytes, nullptr, nullptr);
     SecureZeroMemory(wide, sizeof wide);
-    linePos = 0;
-    return lineLength > 0 ? 1 : -1;
+    console.linePos = 0;
+    return console.lineLength > 0 ? 1 : -1;
 }
 
 // Until a line or a byte is there the loop turns, and the window with it.
@@ -54,13 +59,13 @@ int consoleReadByte(int fd, unsigned char* c)
     if (h == INVALID_HANDLE_VALUE)
         return -1;
     if (isConsoleHandle(h)) {
-        if (linePos >= lineLength) {
+        if (console.linePos >= console.lineLength) {
             waitForInput(fd);
             int got = readConsoleLine(h);
             if (got <= 0)
                 return got;
         }
-        *c = (unsigned char)lineBytes[linePos++];
+        *c = (unsigned char)console.lineBytes[console.linePos++];
         return 1;
     }
     waitForInput(fd);
@@ -81,9 +86,9 @@ void wipeBytes(void* p, std::size_t n)
 
 static void restoreConsole()
 {
-    HANDLE h = quietConsole;
+    HANDLE h = console.quiet;
     if (h != INVALID_HANDLE_VALUE)
-        SetConsoleMode(h, savedMode);
+        SetConsoleMode(h, console.savedMode);
 }
 
 // Runs on a thread of its own when Ctrl+C, Ctrl+Break or closing the
@@ -102,24 +107,23 @@ static void onExit()
 
 bool consoleBegin(int fd)
 {
-    if (begun)
+    if (console.begun)
         return true;
-    begun = true;
+    console.begun = true;
     HANDLE h = osHandleOf(fd);
     DWORD mode;
     if (h == INVALID_HANDLE_VALUE || !GetConsoleMode(h, &mode))
         return true;
-    static bool exitHooked;
-    if (!exitHooked)
-        exitHooked = std::atexit(onExit) == 0;
-    savedMode = mode;
-    quietConsole = h;
+    if (!console.exitHooked)
+        console.exitHooked = std::atexit(onExit) == 0;
+    console.savedMode = mode;
+    console.quiet = h;
     SetConsoleCtrlHandler(onConsoleEvent, TRUE);
     // Line input stays, so the console still edits the line; only the echo
     // of what is typed goes.
     if (!SetConsoleMode(h, mode & ~(DWORD)ENABLE_ECHO_INPUT)) {
         SetConsoleCtrlHandler(onConsoleEvent, FALSE);
-        quietConsole = INVALID_HANDLE_VALUE;
+        console.quiet = INVALID_HANDLE_VALUE;
     }
     return true;
 }
@@ -132,14 +136,14 @@ void consolePrompt(FILE* out, const char* prompt)
 
 void consoleEnd()
 {
-    begun = false;
-    SecureZeroMemory(lineBytes, sizeof lineBytes);
-    lineLength = linePos = 0;
-    HANDLE h = quietConsole;
+    console.begun = false;
+    SecureZeroMemory(console.lineBytes, sizeof console.lineBytes);
+    console.lineLength = console.linePos = 0;
+    HANDLE h = console.quiet;
     if (h == INVALID_HANDLE_VALUE)
         return;
     restoreConsole();
-    quietConsole = INVALID_HANDLE_VALUE;
+    console.quiet = INVALID_HANDLE_VALUE;
     SetConsoleCtrlHandler(onConsoleEvent, FALSE);
     // The Return was not echoed either: end the prompt's line, as the
     // terminal does on Linux.

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 #include "base/build_info.h"
 #include "base/program_path.h"
@@ -53,12 +52,6 @@ std::string installedTextureFolder()
     return pathFromProgram(MEKAVIEW_DATA_FROM_PROGRAM);
 }
 
-static std::string workingDirectory()
-{
-    char cwd[4096];
-    return getcwd(cwd, sizeof cwd) ? std::string(cwd) : std::string("(unknown)");
-}
-
 std::size_t findTextureImage(TextureImage& image, const std::string& installedFolder)
 {
     const std::size_t want = imageBytes(image);
@@ -81,7 +74,7 @@ std::size_t findTextureImage(TextureImage& image, const std::string& installedFo
         return readImage(image, file, path.c_str());
 
     warn("%s: cannot read from the working directory %s (%s) nor from %s (%s); image left black",
-         image.fileName, workingDirectory().c_str(), whyHere,
+         image.fileName, workingFolder().c_str(), whyHere,
          installedFolder.empty() ? "the installed folder" : installedFolder.c_str(), whyThere);
     return 0;
 }

@@ -34,6 +34,12 @@ std::string programFolder()
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
+std::string workingFolder()
+{
+    char cwd[4096];
+    return getcwd(cwd, sizeof cwd) ? std::string(cwd) : std::string("(unknown)");
+}
+
 std::string pathFromProgram(const char* relative)
 {
     std::string folder = programFolder();

@@ -13,3 +13,6 @@ std::string programFolder();
 // relative (a path from the folder of the installed program, fixed at
 // configure time) joined to programFolder(); "" if that is unknown.
 std::string pathFromProgram(const char* relative);
+
+// The working folder, for messages; "(unknown)" if the system cannot tell.
+std::string workingFolder();

@@ -11,12 +11,43 @@
 
 #include <string>
 
-// The .exe's own path, as Windows loaded it.
+// Text is held in UTF-8; Windows takes any name only in UTF-16, through its
+// "W" calls (the "A" calls go through the ANSI code page, which cannot hold
+// most names: a Chinese folder on an English Windows comes back as "??").
+
+// utf8 as UTF-16; invalid bytes become U+FFFD.
+static std::wstring wideFromUtf8(const std::string& utf8)
+{
+    if (utf8.empty())
+        return std::wstring();
+    int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), (int)utf8.size(), nullptr, 0);
+    if (n <= 0)
+        return std::wstring();
+    std::wstring wide((std::size_t)n, L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), (int)utf8.size(), &wide[0], n);
+    return wide;
+}
+
+// The first length units of wide as UTF-8.
+static std::string utf8FromWide(const wchar_t* wide, int length)
+{
+    if (length <= 0)
+        return std::string();
+    int n = WideCharToMultiByte(CP_UTF8, 0, wide, length, nullptr, 0, nullptr, nullptr);
+    if (n <= 0)
+        return std::string();
+    std::string utf8((std::size_t)n, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide, length, &utf8[0], n, nullptr, nullptr);
+    return utf8;
+}
+
+// The .exe's own path, as Windows loaded it, whatever the folder's name:
+// asked in UTF-16, held in UTF-8.
 std::string programFolder()
 {
-    std::string path(MAX_PATH, '\0');
+    std::wstring path(MAX_PATH, L'\0');
     for (;;) {
-        DWORD n = GetModuleFileNameA(nullptr, &path[0], (DWORD)path.size());
+        DWORD n = GetModuleFileNameW(nullptr, &path[0], (DWORD)path.size());
         if (n == 0)
             return "";
         if (n < path.size()) {
@@ -25,8 +56,9 @@ std::string programFolder()
         }
         path.resize(path.size() * 2);
     }
-    std::size_t separator = path.find_last_of("\\/");
-    return separator == std::string::npos ? std::string() : path.substr(0, separator);
+    std::size_t separator = path.find_last_of(L"\\/");
+    return separator == std::wstring::npos ? std::string()
+                                           : utf8FromWide(path.data(), (int)separator);
 }
 
 std::string pathFromProgram(const char* relative)
@@ -37,10 +69,36 @@ std::string pathFromProgram(const char* relative)
     return folder + "\\" + relative;
 }
 
-// The lines go out as UTF-8, as they are held.
+std::string workingFolder()
+{
+    DWORD n = GetCurrentDirectoryW(0, nullptr);
+    std::wstring path(n, L'\0');
+    if (n == 0 || (n = GetCurrentDirectoryW(n, &path[0])) == 0 || n >= path.size())
+        return "(unknown)";
+    return utf8FromWide(path.data(), (int)n);
+}
+
+// The lines are held in UTF-8. A console shows bytes in its own output
+// code page, so for a console they are converted to that page (what it
+// cannot show becomes '?'); a file or a pipe gets UTF-8 as held.
 std::string terminalText(const std::string& utf8)
 {
-    return utf8;
+    HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode;
+    UINT page = GetConsoleOutputCP();
+    if (err == nullptr || err == INVALID_HANDLE_VALUE || !GetConsoleMode(err, &mode) || page == 0 ||
+        page == CP_UTF8)
+        return utf8;
+    const std::wstring wide = wideFromUtf8(utf8);
+    if (wide.empty())
+        return utf8;
+    int n =
+        WideCharToMultiByte(page, 0, wide.data(), (int)wide.size(), nullptr, 0, nullptr, nullptr);
+    if (n <= 0)
+        return utf8;
+    std::string shown((std::size_t)n, '\0');
+    WideCharToMultiByte(page, 0, wide.data(), (int)wide.size(), &shown[0], n, nullptr, nullptr);
+    return shown;
 }
 
 // Windows hands out handles, not the lowest free number, and the window
@@ -51,13 +109,15 @@ void openClosedStandardStreams() {}
 
 // A file on disk only: a named pipe, the console or a device ("CON",
 // "NUL") is refused by its file type. Opening a folder fails as such.
+// The path is UTF-8, opened by its wide name, so any folder name will do.
 FILE* openRegularFile(const char* path, const char** why)
 {
-    HANDLE h = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+    const std::wstring wide = wideFromUtf8(path);
+    HANDLE h = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         DWORD error = GetLastError();
-        DWORD attributes = GetFileAttributesA(path);
+        DWORD attributes = GetFileAttributesW(wide.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
             *why = "is a directory";
         else if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)

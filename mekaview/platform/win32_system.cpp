@@ -55,7 +55,7 @@ void requestVsync()
 // once a Return is among its input records; a pipe once it holds bytes or
 // its writer has gone. While the prompt waits the console window comes to
 // the front (it is easily hidden behind the program's window), and the
-// program's window gets the focus back after.
+// program's window comes back to the front after.
 
 // The desktop's current display mode; 0 and 1 stand for the hardware's
 // default rate, which is not told.
@@ -92,7 +92,7 @@ static void waitForMessages(DWORD ms)
     MsgWaitForMultipleObjects(0, nullptr, FALSE, ms, QS_ALLINPUT);
 }
 
-InputWait waitForInput(int fd, int timeoutMs)
+static InputWait waitOnHandle(int fd, int timeoutMs)
 {
     HANDLE h = osHandleOf(fd);
     if (h == INVALID_HANDLE_VALUE)
@@ -124,11 +124,81 @@ InputWait waitForInput(int fd, int timeoutMs)
     return InputWait::Ready;
 }
 
-// What the port keeps between calls, never seen outside this file.
+// What the port keeps between calls, never seen outside this file: the
+// prompt's windows, from inputWaitBegins to inputWaitEnds.
 struct Win32System {
     HWND programWindow;  // had the focus before the console came to the front
+    HWND console;        // kept in front until the user clicks the program's window
+    HHOOK clickHook;
 };
 static Win32System port;
+
+// The console window is the console host's, another process's, and Windows
+// gives the foreground only to a process that has the input. So the thread
+// of the window in front lends its input state for the call
+// (AttachThreadInput), the host is allowed to take the foreground
+// (AllowSetForegroundWindow), and the console is put on top
+// (SwitchToThisWindow: under Wine the window manager sees it restacked and
+// raised, where a foreground change alone moves nothing on the screen).
+// Where it is still not in front, its button flashes until it is.
+static void bringToFront(HWND console)
+{
+    if (IsIconic(console))
+        ShowWindow(console, SW_RESTORE);
+    DWORD host = 0;
+    GetWindowThreadProcessId(console, &host);
+    if (host)
+        AllowSetForegroundWindow(host);
+    HWND front = GetForegroundWindow();
+    DWORD frontThread = front ? GetWindowThreadProcessId(front, nullptr) : 0;
+    DWORD ours = GetCurrentThreadId();
+    bool attached =
+        frontThread && frontThread != ours && AttachThreadInput(ours, frontThread, TRUE);
+    BringWindowToTop(console);
+    SetForegroundWindow(console);
+    if (attached)
+        AttachThreadInput(ours, frontThread, FALSE);
+    SwitchToThisWindow(console, TRUE);
+    if (GetForegroundWindow() != console) {
+        FLASHWINFO flash = {sizeof flash, console, FLASHW_ALL | FLASHW_TIMERNOFG, 0, 0};
+        FlashWindowEx(&flash);
+    }
+}
+
+// A click of the user's on the program's window: the user wants it, and
+// the console is left where it is from then on.
+static LRESULT CALLBACK onPromptMouse(int code, WPARAM message, LPARAM info)
+{
+    switch (code == HC_ACTION ? message : 0) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_XBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCXBUTTONDOWN:
+        port.console = nullptr;
+        break;
+    }
+    return CallNextHookEx(nullptr, code, message, info);
+}
+
+// Under a window manager the end of the box hands the program's window the
+// focus back a moment after the console came forward, and Wine follows the
+// window manager: until the user clicks the window, the console is put in
+// front again whenever it has lost the foreground to it.
+static void keepConsoleInFront()
+{
+    if (port.console && GetForegroundWindow() == port.programWindow)
+        bringToFront(port.console);
+}
+
+InputWait waitForInput(int fd, int timeoutMs)
+{
+    keepConsoleInFront();
+    return waitOnHandle(fd, timeoutMs);
+}
 
 void inputWaitBegins(int fd)
 {
@@ -137,14 +207,18 @@ void inputWaitBegins(int fd)
         return;
     HWND window = currentGlWindow();
     port.programWindow = window ? window : GetForegroundWindow();
-    if (IsIconic(console))
-        ShowWindow(console, SW_RESTORE);
-    SetForegroundWindow(console);
+    port.console = console;
+    port.clickHook = SetWindowsHookExW(WH_MOUSE, onPromptMouse, nullptr, GetCurrentThreadId());
+    bringToFront(console);
 }
 
 void inputWaitEnds(int)
 {
-    if (port.programWindow && IsWindow(port.programWindow))
+    if (port.clickHook)
+        UnhookWindowsHookEx(port.clickHook);
+    if (port.programWindow && IsWindow(port.programWindow)) {
+        BringWindowToTop(port.programWindow);
         SetForegroundWindow(port.programWindow);
-    port.programWindow = nullptr;
+    }
+    port = Win32System{};
 }

@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, in a Wine prefix of its own: made by
-# make-installer.sh from the build, `setup.exe /S` exits 0 and installs the
-# files into Program Files, a Start-menu shortcut (its target, working
-# folder and icon read back through the shell) and the uninstall key;
-# mekaview started as the shortcut says draws the textured robot and its
-# window carries the program's icon; the silent uninstall leaves no file of
-# ours and the registry as it was before. On a private X server:
-#   installer_e2e.sh BUILD_DIR
+# make-installer.sh from the build, `setup.exe /S` (with /D=FOLDER if
+# given) exits 0 and installs the files into Program Files or FOLDER, a
+# Start-menu shortcut (its target, working folder and icon read back
+# through the shell) and the uninstall key; mekaview started as the
+# shortcut says draws the textured robot, its window carries the program's
+# icon and its path as the title; while it runs, setup and the uninstaller
+# exit 2 and change nothing; the silent uninstall leaves no file of ours
+# and the registry as it was before. README.txt's Wine commands work with
+# wine64 alone. On a private X server:
+#   installer_e2e.sh BUILD_DIR [FOLDER]
 set -u
 export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 top=$(cd "$here/../.." && pwd)
 . "$here/../support/x11_helpers.sh"
 . "$here/../support/steps.sh"
-build=$(cd "${1:?usage: installer_e2e.sh BUILD_DIR}" && pwd)
+build=$(cd "${1:?usage: installer_e2e.sh BUILD_DIR [FOLDER]}" && pwd)
+chosen=${2:-}  # a Windows path, for /D=
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
@@ -36,14 +40,21 @@ trap cleanup EXIT
 win() { "$wine" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
 # Waits for every process of the prefix to end.
 settle() { timeout 60 "$wineserver" -w || fail "Wine's processes did not end within 60 s"; }
+ended() { ! kill -0 "$pid" 2>/dev/null; }
 registry() {
   local key
   for key in 'HKLM\Software' 'HKCU\Software'; do
     "$wine" reg export "$key" "$work/export.reg" /y >/dev/null 2>&1 </dev/null || fail "reg export $key failed"
-    settle
-    iconv -f UTF-16LE -t UTF-8 "$work/export.reg"
+    [ -n "$pid" ] || settle  # while the program runs, reg's own end is enough
+    # Less Wine's own scratch values, which a window of the wizard adds.
+    iconv -f UTF-16LE -t UTF-8 "$work/export.reg" |
+      awk '/^\[/ { skip = index($0, "\\Software\\Wine\\Temporary System Parameters") > 0 } !skip'
   done
 }
+# Runs a command line as cmd.exe would from a console, with no quotes put
+# round arguments (NSIS wants /D= and _?= unquoted, spaces and all); the
+# status is the program's, cmd waiting for it.
+cmd_line() { "$wine" cmd /c "$1" </dev/null >/dev/null; }
 
 step "a prefix of the test's own, each window an X window of its own"
 "$top/tools/windows/wine-prefix.sh" "$WINEPREFIX" >/dev/null || fail "no Wine prefix"
@@ -52,20 +63,50 @@ step "a prefix of the test's own, each window an X window of its own"
 settle
 registry >"$work/before.reg"
 
+step "README.txt's Wine commands, with ~/.wine the prefix, link the font and set Tahoma's fallback"
+# The prefix has both already: they go first.
+fonts=$WINEPREFIX/drive_c/windows/Fonts
+link_key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
+rm -f "$fonts/NotoSansCJK-Regular.ttc"
+"$wine" reg delete "$link_key" /v Tahoma /f >/dev/null 2>&1 </dev/null || fail "Tahoma's fallback was not there"
+settle
+# The indented lines after "Chinese under Wine", a backslash at the end
+# joining the next line.
+sed -n '/^Chinese under Wine/,/^$/p' "$here/../../tools/windows/README.txt" | grep '^    ' |
+  sed 's/^ *//' | sed -e ':a' -e '/\\$/N; s/\\\n *//; ta' | sed "s|~/.wine|\"\$WINEPREFIX\"|" >"$work/readme.sh"
+[ "$(wc -l <"$work/readme.sh")" = 2 ] || fail "README.txt's commands are not two: $(cat "$work/readme.sh")"
+grep -q '^/usr/lib/wine/wine64 reg add ' "$work/readme.sh" || fail "README.txt's reg add is not wine64's"
+PATH=/usr/sbin:/usr/bin:/sbin:/bin bash -e "$work/readme.sh" >/dev/null 2>&1 </dev/null ||
+  fail "README.txt's commands failed: $(cat "$work/readme.sh")"
+settle
+[ -f "$fonts/NotoSansCJK-Regular.ttc" ] || fail "the font is not linked into the prefix"
+win reg query "$link_key" /v Tahoma | grep -q 'NotoSansCJK-Regular.ttc,Noto Sans CJK TC' ||
+  fail "Tahoma falls back to nothing"
+settle
+
 step "make-installer.sh builds the installer"
 "$top/tools/windows/make-installer.sh" "$build" "$work/dist" || fail "make-installer.sh failed"
 setup=$work/dist/mekaview-$version-setup-x86_64.exe
 [ -f "$setup" ] || fail "no $setup"
 
-step "setup.exe /S exits 0"
-"$wine" "$setup" /S </dev/null >/dev/null 2>&1
-status=$?
+setup_win=$("$wine" winepath -w "$setup" 2>/dev/null </dev/null | tr -d '\r')
+if [ -n "$chosen" ]; then
+  step "setup.exe /S /D=$chosen exits 0"
+  cmd_line "$setup_win /S /D=$chosen" 2>"$work/setup-err"
+  status=$?
+  folder_win=$chosen
+else
+  step "setup.exe /S exits 0"
+  "$wine" "$setup" /S </dev/null >/dev/null 2>"$work/setup-err"
+  status=$?
+  folder_win='C:\Program Files\mekaview'
+fi
 settle
-[ "$status" = 0 ] || fail "exit status $status"
+[ "$status" = 0 ] || fail "exit status $status: $(cat "$work/setup-err")"
+folder=$("$wine" winepath -u "$folder_win" 2>/dev/null </dev/null)
+folder=${folder%/}
 
-step "the files are in Program Files"
-folder_win='C:\Program Files\mekaview'
-folder=$WINEPREFIX/drive_c/Program\ Files/mekaview
+step "the files are in $folder_win"
 expected="LICENSE.txt
 README.txt
 armview.exe
@@ -91,7 +132,7 @@ shortcut=$(win "$build/bin/win_probe.exe" shortcut "$lnk") || fail "no shortcut 
 
 step "the uninstall key"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\mekaview'
-value() { win reg query "$key" /v "$1" | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"; }
+value() { win "$build/bin/win_probe.exe" value "${key#HKLM\\}" "$1"; }
 for pair in "DisplayName=mekaview" "DisplayVersion=$version" "Publisher=the mekaview authors" \
             "DisplayIcon=\"$folder_win\\mekaview.exe\",0" "InstallLocation=$folder_win" \
             "UninstallString=\"$folder_win\\uninstall.exe\"" \
@@ -115,6 +156,8 @@ lit() { [ "$(import -window root -crop "$1x$2+$((cx + $3))+$((cy + $4))" +repage
 wait_for 10 lit 24 24 288 245 || fail "the pelvis ball is dark: no textures"
 lit 50 100 235 400 || fail "the shin is dark: no textures"
 grep '\.raw' "$work/err" && fail "the program did not find its textures"
+title=$(win "$build/bin/win_probe.exe" title)
+[ "$title" = "$target" ] || fail "the window's title is '$title', not '$target'"
 
 step "its window carries the program's icon, 32 and 16 pixels"
 window=$(xdotool search --onlyvisible --name 'mekaview\.exe$' 2>/dev/null | head -n 1)
@@ -129,11 +172,61 @@ argb() {
 { argb 32; argb 16; } >"$work/expected-icon"
 cmp -s "$work/icon" "$work/expected-icon" ||
   fail "the window's icon is not the program's ($(head -n 2 "$work/icon" | tr '\n' ' ')...)"
-kill "$pid"
-"$wineserver" -k 2>/dev/null
+
+# What an install leaves: the files with their contents, the shortcut, the
+# registry.
+installed() {
+  (cd "$folder" && find . -type f -exec md5sum {} + | LC_ALL=C sort)
+  ls "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+  registry
+}
+installed >"$work/installed"
+step "setup.exe /S over the running program exits 2 with one line and changes nothing"
+cmd_line "$setup_win /S /D=$folder_win" 2>"$work/setup-err"
+status=$?
+[ "$status" = 2 ] || fail "exit status $status"
+[ "$(tr -d '\r' <"$work/setup-err")" = \
+  "mekaview setup: $folder_win\\mekaview.exe is running or in use; close it and run the setup again" ] ||
+  fail "its standard error holds '$(cat "$work/setup-err")'"
+installed | diff "$work/installed" - >&2 || fail "the install changed"
+step "the uninstaller while the program runs exits 2 with one line and removes nothing"
+# As NSIS's guide says to learn an uninstaller's status: a copy run in
+# place of the one it makes of itself.
+cp "$folder/uninstall.exe" "$work/uninstall-copy.exe"
+cmd_line "$("$wine" winepath -w "$work/uninstall-copy.exe" 2>/dev/null </dev/null | tr -d '\r') /S _?=$folder_win" \
+  2>"$work/uninstall-err"
+status=$?
+[ "$status" = 2 ] || fail "exit status $status"
+[ "$(tr -d '\r' <"$work/uninstall-err")" = \
+  "mekaview uninstaller: $folder_win\\mekaview.exe is running or in use; close it and run the uninstaller again" ] ||
+  fail "its standard error holds '$(cat "$work/uninstall-err")'"
+installed | diff "$work/installed" - >&2 || fail "the uninstall removed something"
+
+step "setup.exe run by hand over the running program asks to close it; Retry, once it is closed, installs"
+probe() { win "$build/bin/win_probe.exe" "$@"; }
+cmd_line "$setup_win /D=$folder_win" 2>/dev/null &
+setup_pid=$!
+# The wizard's default button (I Agree, Install, then Close) pressed until
+# the box comes up.
+retry_box_up() { box=$(probe retrybox) && [ -n "$box" ]; }
+next_page_or_box() { retry_box_up || { probe press 1; false; }; }
+wait_for 60 next_page_or_box || fail "no box asking to close the program"
+[[ "$box" == "$folder_win\\mekaview.exe is running (or in use by another program)."* ]] ||
+  fail "the box says '$box'"
+installed | diff "$work/installed" - >&2 || fail "the install changed while the box was up"
+probe close || fail "no program window to close"
+wait_for 10 ended || fail "the program did not end on a close"
 wait "$pid" 2>/dev/null
 pid=""
+probe press 4 || fail "no Retry button to press"
+setup_ended() { ! kill -0 "$setup_pid" 2>/dev/null; }
+close_when_done() { setup_ended || { probe press 1; false; }; }
+wait_for 60 close_when_done || fail "the wizard did not end after Retry"
+wait "$setup_pid"
+status=$?
+[ "$status" = 0 ] || fail "exit status $status after Retry"
 settle
+installed | diff "$work/installed" - >&2 || fail "the install after Retry differs from the first"
 
 step "the silent uninstall, as the key says, leaves nothing of ours"
 quiet=$(value QuietUninstallString)

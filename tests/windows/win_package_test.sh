@@ -62,7 +62,7 @@ done
 
 step "README.txt: the pass word, its setting, the console, Chinese under Wine"
 readme=$work/files/README.txt
-for text in vimpo MEKAVIEW_SQUAT_PASSWORD console 主控台 Wine MIT; do
+for text in vimpo MEKAVIEW_SQUAT_PASSWORD console 主控台 Wine MIT CreateDC wine64; do
   grep -q "$text" "$readme" || fail "README.txt does not mention $text"
 done
 echo "PASS"

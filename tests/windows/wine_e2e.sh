@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The Windows programs under Wine, driven through the X server with xdotool
 # as the Linux end-to-end tests drive the Linux ones. Run on a private Xvfb
-# server (tools/with-xvfb.sh):
+# server (tools/with-xvfb.sh; console_front under openbox,
+# tools/with-openbox.sh):
 #   wine_e2e.sh SCENARIO BIN_DIR WINEPREFIX
-# BIN_DIR holds mekaview.exe, armview.exe, win_probe.exe and the textures.
+# BIN_DIR holds mekaview.exe, armview.exe, win_probe.exe and the textures;
+# zip_folder packs the zip from the build folder above it.
 set -u
 export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -12,10 +14,11 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 scenario=${1:?usage: wine_e2e.sh SCENARIO BIN_DIR WINEPREFIX}
 bin=$(cd "${2:?}" && pwd)
-export WINEPREFIX=$(cd "${3:?}" && pwd) WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The prefix is made on first use, by whichever test comes first.
+"$here/../../tools/windows/wine-prefix.sh" "${3:?}" || exit 1
+export WINEPREFIX=$(cd "$3" && pwd) WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
-"$here/../../tools/windows/wine-prefix.sh" "$WINEPREFIX" || exit 1
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/mekaview-wine.XXXXXX")
 pid=""
@@ -78,13 +81,29 @@ shot_of_is() { [ "$(shot_of "$1" "$2" "$3" "$4")" = "$5" ]; }
 foreground_is() { [ "$(probe foreground)" = "$1" ]; }
 
 box_text_is() { [ "$(probe box)" = "$1" ]; }
+# The window the window manager stacks on top of the others has X class $1.
+x_top_class_is() {
+  xprop -id "$(xprop -root -notype _NET_CLIENT_LIST_STACKING | sed 's/.*[#,] //')" -notype WM_CLASS 2>/dev/null |
+    grep -qi "\"$1\""
+}
+# The pelvis ball (button.raw) and the right shin (foot.raw) of the front
+# view are black without their textures (mean grey 1 %; 49 % and 14 % with).
+lit() {
+  [ "$(import -window root -crop "$1x$2+$((cx + $3))+$((cy + $4))" +repage -colorspace gray \
+         -format '%[fx:int(mean*100)]' info: 2>/dev/null)" -ge 5 ] 2>/dev/null
+}
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 
-# Right click in the front view; waits for the menu window.
+# Right click in the front view; waits for the menu window, clicking once
+# more if the first click was lost (under a window manager, a click that
+# comes while it is still handing the window the focus may be).
 open_menu() {
   before=$(visible_windows)
   xdotool mousemove $((cx + 300)) $((cy + 300)) click 3
-  wait_for 10 new_window_up || fail "no pop-up menu after the right click"
+  if ! wait_for 5 new_window_up; then
+    xdotool click 3
+    wait_for 10 new_window_up || fail "no pop-up menu after the right click"
+  fi
   sleep 0.3
 }
 # One key to the open menu; waits until the menu shows it took it (a new
@@ -137,6 +156,80 @@ help="按滑鼠右鍵啟動功能方塊
 按'f'鍵可開火"
 
 case $scenario in
+zip_folder)
+  step "under an en-US code page, which cannot hold the folder's name"
+  [ "$(probe acp)" = 1252 ] || fail "the ANSI code page is $(probe acp), not 1252"
+  step "the zip unpacked into 我的 機械人 Robot and mekaview.exe started from another folder"
+  "$here/../../tools/windows/pack-zip.sh" "$bin/.." "$work/mekaview.zip" >/dev/null || fail "pack-zip.sh failed"
+  folder="$work/我的 機械人 Robot"
+  mkdir -p "$folder" "$work/elsewhere"
+  (cd "$folder" && unzip -q ../mekaview.zip) || fail "the zip does not unpack"
+  program=$(winepath_of "$folder/mekaview-windows-x86_64/mekaview.exe")
+  (cd "$work/elsewhere" && exec "$wine" "$program" </dev/null >"$work/out" 2>"$work/err") &
+  pid=$!
+  wait_for 30 client_known || fail "no GLUT window appeared"
+  read -r cx cy cw ch <<<"$client"
+  step "the textures are found in the program's folder"
+  wait_for 10 lit 24 24 288 245 || fail "the pelvis ball is dark: no textures"
+  lit 50 100 235 400 || fail "the shin is dark: no textures"
+  grep '\.raw' "$work/err" && fail "the program did not find its textures"
+  step "the title is the program's path, whole"
+  [ "$(probe title)" = "$program" ] || fail "the title is '$(probe title)', not '$program'"
+  step "and armview's too"
+  kill "$pid"
+  "$wineserver" -k 2>/dev/null
+  wait "$pid" 2>/dev/null
+  program=$(winepath_of "$folder/mekaview-windows-x86_64/armview.exe")
+  (cd "$work/elsewhere" && exec "$wine" "$program" </dev/null >"$work/out" 2>"$work/err") &
+  pid=$!
+  wait_for 30 client_known || fail "no GLUT window appeared for armview"
+  [ "$(probe title)" = "$program" ] || fail "armview's title is '$(probe title)', not '$program'"
+  ;;
+full_stdout)
+  step "--help and --version into a full or closed standard output: status 1 and one line"
+  # Wine hands the program a handle on /dev/full whose writes fail with
+  # ERROR_DISK_FULL, and none at all for a closed descriptor.
+  for program in mekaview armview; do
+    for option in --help --version; do
+      for stdout in full closed; do
+        if [ "$stdout" = full ]; then
+          "$wine" "$bin/$program.exe" "$option" </dev/null >/dev/full 2>"$work/err"
+        else
+          "$wine" "$bin/$program.exe" "$option" </dev/null >&- 2>"$work/err"
+        fi
+        status=$?
+        what="$program $option, stdout $stdout"
+        [ "$status" = 1 ] || fail "$what: status $status"
+        [ "$(wc -l <"$work/err")" = 1 ] || fail "$what: stderr holds '$(cat "$work/err")'"
+        grep -q "^$program: write error: " "$work/err" || fail "$what: the line is '$(cat "$work/err")'"
+      done
+    done
+  done
+  ;;
+console_front)
+  step "under openbox, each window an X window of its own (a prefix of the test's own)"
+  export WINEPREFIX=$work/prefix
+  "$here/../../tools/windows/wine-prefix.sh" "$WINEPREFIX" >/dev/null || fail "no Wine prefix"
+  "$wine" reg delete 'HKCU\Software\Wine\Explorer' /v Desktop /f >/dev/null 2>&1 </dev/null
+  "$wineserver" -w
+  CONSOLE=1 start mekaview.exe
+  wait_for 5 frames_still || fail "the rest pose moves"
+  step "at the prompt the console is the foreground window, on top of the program's for openbox"
+  choose_squat
+  wait_for 10 foreground_is WineConsoleClass || fail "the foreground window is a '$(probe foreground)'"
+  wait_for 10 x_top_class_is conhost.exe ||
+    fail "openbox stacks on top $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*[#,] //'), not the console"
+  step "the word typed there starts the dance, and the window is in front again"
+  # Wine 8 never asks the window manager to give a managed window the
+  # keyboard: the console is in front, and the user clicks it to type.
+  console=$(xprop -root -notype _NET_CLIENT_LIST_STACKING | sed 's/.*[#,] //')
+  xdotool windowactivate --sync "$console" 2>/dev/null || xdotool windowfocus "$console"
+  xdotool type vimpo
+  xdotool key Return
+  wait_for 10 frames_change || fail "the dance did not start"
+  wait_for 10 foreground_is FREEGLUT || fail "the foreground window is a '$(probe foreground)' after the word"
+  wait_for 10 x_top_class_is mekaview.exe || fail "openbox does not stack the program's window on top again"
+  ;;
 rest_pose)
   step "mekaview.exe draws the rest pose in both views"
   start mekaview.exe

@@ -13,6 +13,7 @@ RequestExecutionLevel admin
 
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
+!include "LogicLib.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\mekaview"
 
@@ -52,7 +53,78 @@ Function un.onInit
   SetRegView 64
 FunctionEnd
 
+; A file that cannot be written is never skipped: the install stops.
+AllowSkipFiles off
+
+; The programs running from the install folder. Windows keeps the file of
+; a running program from being written, so each .exe is opened for writing
+; with no sharing: where that fails for any cause but its absence, the file
+; is in use and could be neither replaced nor removed. Both are tried before
+; anything is changed, so an install or an uninstall is done whole or not at
+; all. Interactively the user is asked to close them and retry; silently one
+; line goes to standard error (where the caller may have redirected it) and
+; the run ends with status 2, as an aborted NSIS run does.
+LangString inUse ${LANG_ENGLISH} "$R0 is running (or in use by another program).$\r$\n$\r$\nClose it, then choose Retry. Cancel changes nothing."
+LangString inUse ${LANG_TRADCHINESE} "$R0 正在執行（或被其他程式使用中）。$\r$\n$\r$\n請先關閉它，再按「重試」。按「取消」則不做任何變更。"
+Var inUseFile
+
+!macro TryWrite name
+  ${If} $inUseFile == ""
+  ${AndIf} ${FileExists} "$INSTDIR\${name}"
+    ; GENERIC_WRITE, no sharing, OPEN_EXISTING, and the last error kept.
+    System::Call 'kernel32::CreateFileW(w "$INSTDIR\${name}", i 0x40000000, i 0, p 0, i 3, i 0x80, p 0) p .r0 ?e'
+    Pop $1
+    ${If} $0 P<> -1
+      System::Call 'kernel32::CloseHandle(p r0)'
+    ${ElseIf} $1 <> 2  ; ERROR_FILE_NOT_FOUND
+    ${AndIf} $1 <> 3   ; ERROR_PATH_NOT_FOUND
+      StrCpy $inUseFile "$INSTDIR\${name}"
+    ${EndIf}
+  ${EndIf}
+!macroend
+
+!macro CheckNotRunning un what
+Function ${un}checkNotRunning
+  ${Do}
+    StrCpy $inUseFile ""
+    !insertmacro TryWrite "mekaview.exe"
+    !insertmacro TryWrite "armview.exe"
+    ${If} $inUseFile == ""
+      Return
+    ${EndIf}
+    StrCpy $R0 $inUseFile
+    ${If} ${Silent}
+      StrCpy $R2 "mekaview ${what}: $inUseFile is running or in use; close it and run the ${what} again$\r$\n"
+      Call ${un}tellStandardError
+      SetErrorLevel 2
+      Quit
+    ${EndIf}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(inUse)" IDRETRY +2
+    Quit
+  ${Loop}
+FunctionEnd
+
+; Writes $R2 to standard error as UTF-8, if there is a standard error.
+Function ${un}tellStandardError
+  System::Call 'kernel32::GetStdHandle(i -12) p .r2'
+  ${If} $2 P= 0
+  ${OrIf} $2 P= -1
+    Return
+  ${EndIf}
+  System::Call 'kernel32::WideCharToMultiByte(i 65001, i 0, w R2, i -1, p 0, i 0, p 0, p 0) i .r3'
+  System::Alloc $3
+  Pop $4
+  System::Call 'kernel32::WideCharToMultiByte(i 65001, i 0, w R2, i -1, p r4, i r3, p 0, p 0)'
+  IntOp $3 $3 - 1  ; not the closing zero
+  System::Call 'kernel32::WriteFile(p r2, p r4, i r3, *i .r5, p 0)'
+  System::Free $4
+FunctionEnd
+!macroend
+!insertmacro CheckNotRunning "" "setup"
+!insertmacro CheckNotRunning "un." "uninstaller"
+
 Section "mekaview"
+  Call checkNotRunning
   SetOutPath "$INSTDIR"
   CreateDirectory "$INSTDIR\licences"
   !define Entry "!insertmacro InstallFile"
@@ -79,6 +151,7 @@ Section "mekaview"
 SectionEnd
 
 Section "Uninstall"
+  Call un.checkNotRunning
   SetShellVarContext all
   Delete "$SMPROGRAMS\mekaview.lnk"
   !define Entry "!insertmacro RemoveFile"
