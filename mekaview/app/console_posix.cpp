@@ -19,6 +19,7 @@
 
 #include "base/warn.h"
 #include "platform/desktop.h"
+#include "platform/display_loss.h"
 #include "platform/message_box.h"
 #include "texts.h"
 
@@ -63,7 +64,7 @@ struct PosixConsole {
     bool begun = false;
     bool usable = true;         // what consoleBegin said
     bool warned = false;        // the line about the terminal was written
-    bool exitHooked = false;    // onExit is registered
+    bool exitHooked = false;    // onExit is registered, at exit and at a lost display
     bool inDialog = false;      // standard input is no terminal, pipe or file
     bool noDialogSaid = false;  // the line about a missing dialog was written
     DialogLine line;
@@ -316,8 +317,10 @@ bool consoleBegin(int fd)
     if (tcgetattr(fd, &shared.savedTerminal) != 0)
         return console.usable;
 
-    if (!console.exitHooked)
+    if (!console.exitHooked) {
         console.exitHooked = std::atexit(onExit) == 0;
+        atLostDisplay(onExit);  // which ends with _exit, past the atexit handlers
+    }
     for (int i = 0; i < caughtCount; i++) {
         struct sigaction now;
         shared.caught[i] =

@@ -11,3 +11,8 @@ constexpr int lostDisplayStatus = 3;
 // once GTK has started, because GDK puts in a handler of its own that
 // ends the process with status 1 and no word of ours.
 void watchForLostDisplay();
+
+// beforeEnd runs in that handler just before the program ends (the pass
+// word console puts its terminal back there); it must not talk to the X
+// server. One at a time. X11 only: the POSIX console is its one user.
+void atLostDisplay(void (*beforeEnd)());
