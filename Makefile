@@ -9,7 +9,9 @@
 #            with mingw-w64 and packs dist/mekaview-windows-x86_64.zip and
 #            the installer dist/mekaview-VERSION-setup-x86_64.exe
 # make deb   builds the Debian package dist/mekaview_VERSION-1_amd64.deb
-#            (and its -dbgsym) from debian/ with dpkg-buildpackage
+#            (and its -dbgsym) from debian/ with dpkg-buildpackage,
+#            installing only what that needs (debian/control's
+#            Build-Depends)
 # make web   builds both programs for the browser with emscripten into
 #            dist/web/; make run-web serves the page on 127.0.0.1
 
@@ -162,9 +164,10 @@ PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# The package is built in a copy of the source under DEBBUILD.
+# The package is built in a copy of the source under DEBBUILD; make-deb.sh
+# installs only the Build-Depends of debian/control, not the tests' tools.
 DEBBUILD ?= $(BUILD)-deb
-deb: deps
+deb:
 	@tools/make-deb.sh dist $(DEBBUILD)
 
 clean:

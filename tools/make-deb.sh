@@ -4,10 +4,28 @@
 # BUILD_DIR/src (dpkg-buildpackage writes its results beside the source
 # folder, and the build leaves its own folders inside it), then moves the
 # .deb, its -dbgsym, the .buildinfo and the .changes into DIST.
+# What the build needs and the machine lacks is installed first: the
+# Build-Depends of debian/control and build-essential, through
+# `apt-get build-dep` (with sudo when not root), nothing of the tests.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 dist=${1:?usage: make-deb.sh DIST BUILD_DIR}
 build=${2:?usage: make-deb.sh DIST BUILD_DIR}
+
+# dpkg-checkbuilddeps is dpkg-dev's, which build-essential brings in.
+if ! command -v dpkg-checkbuilddeps >/dev/null || ! (cd "$top" && dpkg-checkbuilddeps) 2>/dev/null; then
+  echo "make-deb: installing the Build-Depends of debian/control"
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null ||
+      { echo "make-deb: not root and no sudo; run apt-get build-dep $top as root" >&2; exit 1; }
+    sudo="sudo"
+  fi
+  # Another apt may hold the lock for a while.
+  apt=(apt-get -q -o DPkg::Lock::Timeout=300)
+  $sudo env DEBIAN_FRONTEND=noninteractive "${apt[@]}" update </dev/null
+  $sudo env DEBIAN_FRONTEND=noninteractive "${apt[@]}" -y --no-install-recommends build-dep "$top" </dev/null
+fi
 mkdir -p "$dist" "$build"
 dist=$(cd "$dist" && pwd) build=$(cd "$build" && pwd)
 

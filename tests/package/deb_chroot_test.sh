@@ -7,7 +7,8 @@
 # module in /usr/lib/<triplet>/mekaview/; `dpkg -r` leaves no file of the
 # package behind. Needs root (debootstrap, chroot, mounts); skipped
 # otherwise. The minbase root is made once and kept as a tarball in CACHE,
-# and so are the packages apt downloads. On a private X server:
+# and so are the packages apt downloads (tests/support/chroot_lib.sh). On
+# a private X server:
 #   deb_chroot_test.sh DIST CACHE
 # DIST holds the package (mekaview_VERSION_ARCH.deb).
 set -u
@@ -16,78 +17,17 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 dist=${1:?usage: deb_chroot_test.sh DIST CACHE}
 cache=${2:?usage: deb_chroot_test.sh DIST CACHE}
 deb=$(ls "$dist"/mekaview_*_"$(dpkg --print-architecture)".deb 2>/dev/null | head -n 1)
-skip=77
-
-if [ "$(id -u)" -ne 0 ]; then
-  echo "SKIP: the chroot test needs root (debootstrap, chroot and mounts); run make test as root"
-  exit $skip
-fi
+. "$here/../support/steps.sh"
+. "$here/../support/chroot_lib.sh"
+chroot_need_root "$@"
 [ -f "$deb" ] || { echo "FAIL: no package in $dist (deb_package_test makes it)" >&2; exit 1; }
 deb=$(cd "$(dirname "$deb")" && pwd)/$(basename "$deb")
 
-# Everything from here runs in a mount namespace of its own: the mounts
-# into the root go away with it, whatever ends the test.
-if [ -z "${MEKAVIEW_IN_NAMESPACE:-}" ]; then
-  MEKAVIEW_IN_NAMESPACE=1 exec unshare --mount --propagation private bash "$0" "$@"
-fi
-
 . "$here/../support/x11_helpers.sh"
-. "$here/../support/steps.sh"
 step_clock=1
-mkdir -p "$cache"
-cache=$(cd "$cache" && pwd)
-work=$(mktemp -d "$cache/run.XXXXXX")
-root=$work/root
 pid=""
+chroot_root "$cache" /tmp/.X11-unix
 fail_log=$work/err
-mounts=("$root/proc" "$root/dev" "$root/sys" "$root/var/cache/apt/archives" "$root/tmp/.X11-unix")
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  local m
-  for m in "${mounts[@]}"; do
-    mountpoint -q "$m" 2>/dev/null && { umount "$m" 2>/dev/null || umount -l "$m"; }
-  done
-  # rm would go through a bind mount still there into the machine's own
-  # /dev or X sockets: nothing is removed while one is.
-  for m in "${mounts[@]}"; do
-    if mountpoint -q "$m" 2>/dev/null; then
-      echo "deb_chroot_test: $m is still mounted; $work is left as it is" >&2
-      return
-    fi
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LC_ALL=C.UTF-8 "$@"; }
-
-. /etc/os-release
-release=${VERSION_CODENAME:?no VERSION_CODENAME in /etc/os-release}
-arch=$(dpkg --print-architecture)
-tarball=$cache/minbase-$release-$arch.tar
-mirror=${MEKAVIEW_DEBIAN_MIRROR:-http://deb.debian.org/debian}
-
-if [ ! -f "$tarball" ]; then
-  step "debootstrap --variant=minbase $release (made once, kept in $tarball)"
-  fresh=$work/debootstrap
-  debootstrap --variant=minbase "$release" "$fresh" "$mirror" >"$work/debootstrap.log" 2>&1 ||
-    { tail -30 "$work/debootstrap.log" >&2; fail "debootstrap failed"; }
-  tar -C "$fresh" -cf "$tarball.part" . && mv "$tarball.part" "$tarball" ||
-    fail "cannot write $tarball"
-  rm -rf "$fresh"
-fi
-
-step "a fresh root from the tarball, with this machine's package sources"
-mkdir "$root"
-tar -C "$root" -xf "$tarball" || fail "cannot unpack $tarball"
-if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-  : >"$root/etc/apt/sources.list"
-  cp /etc/apt/sources.list.d/debian.sources "$root/etc/apt/sources.list.d/"
-fi
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-mkdir -p "$cache/archives/partial" "$root/tmp/.X11-unix"
-mount -t proc proc "${mounts[0]}" && mount --bind /dev "${mounts[1]}" &&
-  mount --bind -o ro /sys "${mounts[2]}" && mount --bind "$cache/archives" "${mounts[3]}" &&
-  mount --bind /tmp/.X11-unix "${mounts[4]}" || fail "cannot mount into the root"
 
 step "apt-get install ./$(basename "$deb")"
 cp "$deb" "$root/tmp/"
