@@ -1,12 +1,10 @@
 // armview: one robot arm in wireframe; the r key swings its gun down.
 #include <GL/freeglut.h>
 #include <cstdio>
-#include <cstring>
 
 #include "arm_view.h"
-#ifndef _WIN32
-#include "window_class_x11.h"
-#endif
+#include "common/program_options.h"
+#include "common/window_class.h"
 
 static const char usage[] =
     "Usage: armview [--help | --version] [GLUT/X options]\n"
@@ -21,40 +19,21 @@ static const char usage[] =
     "  -h, --help   print this and exit\n"
     "  --version    print the version and exit\n";
 
-// --help, --version and unknown "--" options, before GLUT opens the
-// display; true when the program ends there with *status.
-static bool answerCommandLine(int argc, char** argv, int* status)
+static void printUsage()
 {
-    for (int i = 1; i < argc; i++) {
-        const char* arg = argv[i];
-        if (std::strcmp(arg, "-display") == 0 || std::strcmp(arg, "-geometry") == 0) {
-            i++;  // GLUT's, with its value
-            continue;
-        }
-        if (std::strcmp(arg, "--") == 0)
-            break;
-        *status = 0;
-        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
-            std::fputs(usage, stdout);
-            return true;
-        }
-        if (std::strcmp(arg, "--version") == 0) {
-            std::printf("armview %s\n", MEKAVIEW_VERSION);
-            return true;
-        }
-        if (std::strncmp(arg, "--", 2) == 0) {
-            std::fprintf(stderr, "armview: unknown option %s; see armview --help\n", arg);
-            *status = 2;
-            return true;
-        }
-    }
-    return false;
+    std::fputs(usage, stdout);
+}
+
+static void sayUnknownOption(const char* arg)
+{
+    std::fprintf(stderr, "armview: unknown option %s; see armview --help\n", arg);
 }
 
 int main(int argc, char** argv)
 {
     int status = 0;
-    if (answerCommandLine(argc, argv, &status))
+    if (answerProgramOptions(argc, argv,
+                             {"armview", MEKAVIEW_VERSION, printUsage, sayUnknownOption}, &status))
         return status;
     // freeglut exports glutInit and glutCreateWindow themselves: no wrappers.
     glutInit(&argc, argv);
@@ -62,9 +41,7 @@ int main(int argc, char** argv)
     glutInitWindowSize(600, 600);
     glutInitWindowPosition(100, 100);
     glutCreateWindow(argv[0]);
-#ifndef _WIN32
-    setWindowClass("armview", "Armview");  // and no size bounds: it reshapes
-#endif
+    setWindowClass(0, 0, "armview", "Armview");  // no size bounds: it reshapes
     armInit();
     glutDisplayFunc(armDisplay);
     glutReshapeFunc(armReshape);

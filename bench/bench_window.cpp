@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "assets/texture_images.h"
-#include "x_window.h"
+#include "x11_window.h"
 
 void openBenchWindow(int* argc, char** argv)
 {

@@ -17,8 +17,13 @@ add_library(OpenGL::GLU INTERFACE IMPORTED)
 target_link_libraries(GLUT::GLUT INTERFACE web_gl)
 target_link_libraries(OpenGL::GL INTERFACE web_gl)
 target_link_libraries(OpenGL::GLU INTERFACE web_gl)
+# web_program(): how a program is linked for the page.
+include(${PROJECT_SOURCE_DIR}/web/web_program.cmake)
 
+# Options this build cannot honour, forced off whatever the cache holds.
 # HTML menus and boxes stand where GTK is on Linux.
 set(MEKAVIEW_WITH_GTK OFF CACHE BOOL "" FORCE)
+# libFuzzer needs a native process to run in, not a page.
 set(MEKAVIEW_FUZZ OFF CACHE BOOL "" FORCE)
+# The sanitized build is the Linux one (make test-sanitize); the page is not sanitized.
 set(MEKAVIEW_SANITIZE OFF CACHE BOOL "" FORCE)

@@ -16,18 +16,28 @@ find_package(OpenGL REQUIRED)
 add_library(GLUT::GLUT INTERFACE IMPORTED)
 target_link_libraries(GLUT::GLUT INTERFACE FreeGLUT::freeglut_static)
 
+# Options this build cannot honour, forced off whatever the cache holds.
 # Win32 menus and boxes stand where GTK is on Linux.
 set(MEKAVIEW_WITH_GTK OFF CACHE BOOL "" FORCE)
+# The benchmarks need Google Benchmark and the X window of the tests.
 set(MEKAVIEW_BENCH OFF CACHE BOOL "" FORCE)
+# libFuzzer is clang's; mingw-w64's g++ has none.
 set(MEKAVIEW_FUZZ OFF CACHE BOOL "" FORCE)
+# mingw-w64 ships no AddressSanitizer or UndefinedBehaviorSanitizer runtime.
 set(MEKAVIEW_SANITIZE OFF CACHE BOOL "" FORCE)
 
-# Unicode Win32 calls, and no min/max macros in the way of std::min.
-add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN)
-# M_PI and the other constants of math.h, as glibc gives them.
-add_compile_definitions(_USE_MATH_DEFINES)
-# printf with %zu and the rest of C99, as on Linux.
-add_compile_definitions(__USE_MINGW_ANSI_STDIO=1 MEKAVIEW_PRINTF_FORMAT=gnu_printf)
+# What our own code is compiled with on Windows, on its targets (each
+# links mekaview_warnings, or this itself) rather than on every target of
+# the folder: GoogleTest, built here too, keeps its own.
+add_library(mekaview_windows INTERFACE)
+target_compile_definitions(mekaview_windows INTERFACE
+  # Unicode Win32 calls, and no min/max macros in the way of std::min.
+  UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN
+  # M_PI and the other constants of math.h, as glibc gives them.
+  _USE_MATH_DEFINES
+  # printf with %zu and the rest of C99, as on Linux.
+  __USE_MINGW_ANSI_STDIO=1 MEKAVIEW_PRINTF_FORMAT=gnu_printf)
+target_link_libraries(mekaview_warnings INTERFACE mekaview_windows)
 
 # ctest runs the Windows programs through Wine, in the build's own prefix
 # (tools/windows/wine-run.sh), on a private Xvfb server.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The include graph of mekaview/ and armview/: prints every edge between
+# The include graph of mekaview/, armview/ and common/: prints every edge between
 # two folders (with how many includes make it) and fails on an edge the
 # layer table of CONTRIBUTING.md does not allow, or when the folders, or
 # the files themselves (a .cpp with its header counted as one), include
@@ -8,13 +8,14 @@
 #   tools/include-graph.sh [source tree]   (default: this checkout)
 #
 # Includes are resolved as the build resolves them: "folder/file.h" from
-# mekaview/, a plain "file.h" from the including file's own folder.
+# mekaview/, "common/file.h" from the top, a plain "file.h" from the
+# including file's own folder.
 # Headers that are not ours (<...>, or not found) are left out.
 set -u
 root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
 cd "$root" || exit 2
 
-files=$(find mekaview armview -name '*.cpp' -o -name '*.h' | sort)
+files=$(find mekaview armview common -name '*.cpp' -o -name '*.h' | sort)
 [ -n "$files" ] || { echo "include-graph: no sources under $root" >&2; exit 2; }
 
 # One line per include: including-file included-file.
@@ -27,12 +28,14 @@ file_edges=$(
           echo "$f $dir/$inc"
         elif [ -f "mekaview/$inc" ]; then
           echo "$f mekaview/$inc"
+        elif [ "${inc#common/}" != "$inc" ] && [ -f "$inc" ]; then
+          echo "$f $inc"
         fi
       done
   done
 )
 
-# Folders: mekaview/app -> app; armview stays armview.
+# Folders: mekaview/app -> app; armview and common stay as they are.
 folder() { local d=${1%/*}; echo "${d#mekaview/}"; }
 folder_edges=$(
   while read -r from to; do
@@ -53,7 +56,7 @@ status=0
 
 # The layer table: "| `folder/` (...) | `a`, `b` |" rows under "## Layers",
 # "nothing of ours" for none, "all of the above" for every folder on an
-# earlier row. A folder that has no row (armview) may include no other.
+# earlier row. A folder that has no row may include no other.
 allowed=$(
   earlier=
   awk '/^## /{inside = ($0 ~ /^## Layers/)} inside && /^\| `[a-z_]+\/`/' CONTRIBUTING.md |

@@ -1,13 +1,13 @@
 #include "command_line.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "assets/texture_images.h"
 #include "base/build_info.h"
 #include "base/terminal_text.h"
 #include "base/warn.h"
+#include "common/program_options.h"
 #include "settings.h"
 
 static void printUsage()
@@ -52,31 +52,13 @@ static void printUsage()
     std::fputs(terminalText(usage).c_str(), stdout);
 }
 
+static void sayUnknownOption(const char* arg)
+{
+    warn("unknown option %s; see mekaview --help", arg);
+}
+
 bool answerCommandLine(int argc, char** argv, int* status)
 {
-    for (int i = 1; i < argc; i++) {
-        const char* arg = argv[i];
-        if (std::strcmp(arg, "-display") == 0 || std::strcmp(arg, "-geometry") == 0) {
-            i++;  // GLUT's, with its value
-            continue;
-        }
-        if (std::strcmp(arg, "--") == 0)
-            break;
-        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
-            printUsage();
-            *status = 0;
-            return true;
-        }
-        if (std::strcmp(arg, "--version") == 0) {
-            std::printf("mekaview %s\n", MEKAVIEW_VERSION);
-            *status = 0;
-            return true;
-        }
-        if (std::strncmp(arg, "--", 2) == 0) {
-            warn("unknown option %s; see mekaview --help", arg);
-            *status = 2;
-            return true;
-        }
-    }
-    return false;
+    return answerProgramOptions(
+        argc, argv, {"mekaview", MEKAVIEW_VERSION, printUsage, sayUnknownOption}, status);
 }

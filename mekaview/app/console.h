@@ -1,7 +1,6 @@
 // The console under the pass word prompt: reading bytes and turning echo
-// off, one file per platform (console_posix.cpp, console_win32.cpp,
-// console_web.cpp). The rules of the word itself are the same everywhere
-// (password.cpp).
+// off, in the platform's own file. The rules of the word itself are the
+// same everywhere (password.cpp).
 #pragma once
 
 #include <cstddef>

@@ -4,7 +4,7 @@
 
 #include "anim/animations.h"
 #include "anim/idle_slot.h"
-#include "menus.h"
+#include "platform/message_box.h"
 #include "state/redisplay.h"
 #include "state/robot_state.h"
 #include "texts.h"
@@ -98,5 +98,5 @@ void onSpecialKey(int key, int, int)
 void onMouse(int button, int state, int, int)
 {
     if (button == GLUT_LEFT_BUTTON && state == GLUT_DOWN)
-        showHelpBox(helpText());
+        showMessageBox(boxTitle, helpText());
 }

@@ -5,18 +5,17 @@
 
 #include "anim/idle_slot.h"
 #include "assets/texture_images.h"
+#include "base/std_streams.h"
 #include "command_line.h"
 #include "input.h"
 #include "menus.h"
 #include "platform/desktop.h"
-#include "platform/display_loss.h"
 #include "platform/input_gate.h"
-#include "platform/swap_control.h"
+#include "platform/system.h"
 #include "render/display.h"
 #include "settings.h"
 #include "startup.h"
 #include "state/robot_state.h"
-#include "std_streams.h"
 #include "texts.h"
 
 // While a menu is up the desktop layer turns the loop itself, and runs the

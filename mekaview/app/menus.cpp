@@ -16,11 +16,6 @@
 #include "state/robot_state.h"
 #include "texts.h"
 
-void showHelpBox(const char* text)
-{
-    showMessageBox(boxTitle, text);
-}
-
 void buildMenus()
 {
     int mainMenu = menuCreate(onMainMenu);
@@ -63,7 +58,7 @@ void onMainMenu(int value)
 {
     switch (value) {
     case 1:
-        showHelpBox(aboutText());
+        showMessageBox(boxTitle, aboutText());
         break;
     case 2:
         std::exit(1);
@@ -76,12 +71,12 @@ static void startSquatDance()
     // Echo goes off before the box, so a word typed while it is up does
     // not show either.
     beginPasswordMoment(STDIN_FILENO);
-    showHelpBox(textEnterPassword);
+    showMessageBox(boxTitle, textEnterPassword);
     if (askPassword(STDIN_FILENO, stdout, passwordPrompt, squatPassword())) {
         resetPose();
         startAnimation(squatStep, 20);
     } else {
-        showHelpBox(textWrongPassword);
+        showMessageBox(boxTitle, textWrongPassword);
     }
 }
 
@@ -101,7 +96,7 @@ void onModeMenu(int value)
     const ModeEntry entry = ModeEntry(value);
     // Only the show and the change back are open to the changed form.
     if (entry >= ModeEntry::Walk && entry <= ModeEntry::Flight && robot.transformed == 1) {
-        showHelpBox(textTurnBackFirst);
+        showMessageBox(boxTitle, textTurnBackFirst);
         requestRedisplay();
         return;
     }

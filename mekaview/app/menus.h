@@ -5,9 +5,6 @@
 // mouse button. Called once by start-up, after the window exists.
 void buildMenus();
 
-// The modal box titled 使用說明 with text (Big5); returns when dismissed.
-void showHelpBox(const char* text);
-
 void onMainMenu(int value);
 void onModeMenu(int value);
 void onStructureMenu(int value);

@@ -2,7 +2,7 @@
 
 #include <GL/freeglut.h>
 
-#include "platform/window_hints.h"
+#include "common/window_class.h"
 #include "render/display.h"
 #include "state/robot_state.h"
 
@@ -15,7 +15,7 @@ void createWindow(int* argc, char** argv)
     glutCreateWindow(argv[0]);
     // The two views are fixed square viewports: a bigger window would only
     // show blank margins, a smaller one cut the robot off.
-    setFixedSizeAndClass(2 * viewSize, viewSize, "mekaview", "Mekaview");
+    setWindowClass(2 * viewSize, viewSize, "mekaview", "Mekaview");
 }
 
 void initRendering()

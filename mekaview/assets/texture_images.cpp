@@ -7,8 +7,8 @@
 
 #include "base/build_info.h"
 #include "base/program_path.h"
+#include "base/regular_file.h"
 #include "base/warn.h"
-#include "regular_file.h"
 
 static unsigned char buttonPixels[buttonWidth * buttonHeight * 3];
 static unsigned char footPixels[footWidth * footHeight * 3];

@@ -1,8 +1,7 @@
 // Where the running program's own file lies, asked of the system rather
 // than read from argv[0] or the working directory, so that a symlink, a
 // start from another folder or a library wrapped round dlopen changes
-// nothing. One file per platform (program_path_linux.cpp, _win32.cpp,
-// _web.cpp).
+// nothing.
 #pragma once
 
 #include <string>

@@ -1,7 +1,6 @@
 // What the program writes to a terminal (the warn() lines, the boxes the
 // freeglut backend prints) is held as UTF-8; the terminal shows the user's
-// locale's character set. One file per platform (terminal_text_iconv.cpp,
-// terminal_text_win32.cpp, terminal_text_web.cpp).
+// locale's character set.
 #pragma once
 
 #include <string>

@@ -4,7 +4,7 @@
 
 #include "base/warn.h"
 #include "desktop_backend.h"
-#include "input_wait.h"
+#include "system.h"
 #include "text_encoding.h"
 
 // The layer is below state/ and knows nothing of the program's record, so

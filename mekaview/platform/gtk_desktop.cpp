@@ -10,8 +10,8 @@
 #include <string>
 
 #include "desktop_backend.h"
-#include "font_coverage.h"
 #include "gtk_desktop.h"
+#include "gtk_font_coverage.h"
 
 // What the backend keeps between calls, never seen outside this file.
 struct GtkState {

@@ -8,8 +8,8 @@
 #include "base/build_info.h"
 #include "base/program_path.h"
 #include "desktop_backend.h"
-#include "display_loss.h"
 #include "gtk_desktop.h"
+#include "system.h"
 
 // The module's absolute path: in the installed module folder (a path from
 // the program's folder fixed at configure time), or else beside the

@@ -1,5 +1,6 @@
 // mekaview holds its labels and texts in Big5; the desktop wants UTF-8.
-// One implementation per platform: iconv, or the Windows code page 950.
+// The platform's own file converts: iconv, the Windows code page 950 or the
+// page's own table.
 #pragma once
 
 #include <string>
@@ -9,8 +10,7 @@
 // A byte sequence that is not Big5 comes out as U+FFFD, never as a crash.
 const char* big5ToUtf8(const char* big5);
 
-// The conversion itself, one file per platform (iconv, or code page 950);
-// big5ToUtf8 keeps what it gives.
+// The conversion itself, the platform's own; big5ToUtf8 keeps what it gives.
 std::string convertBig5ToUtf8(const std::string& big5);
 
 // What big5ToUtf8 gives where no converter can be had: the ASCII bytes as

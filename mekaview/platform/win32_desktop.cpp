@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "current_window_win32.h"
 #include "desktop_backend.h"
+#include "win32_system.h"
 
 // What the backend keeps between calls, never seen outside this file.
 struct Win32State {
@@ -183,7 +183,7 @@ static const DesktopBackend* startWin32(const DesktopHost* host, const std::vect
 }
 
 // A Windows build has no other desktop layer to prefer; started at the
-// first right click or box, as it always was.
+// first right click or box.
 DesktopStart primaryDesktopStart()
 {
     return {startWin32, true};

@@ -8,6 +8,7 @@
 #include "app/texts.h"
 #include "app_test.h"
 #include "platform/desktop_backend.h"
+#include "platform/message_box.h"
 #include "platform/popup_menu.h"
 #include "recording_desktop.h"
 
@@ -35,7 +36,7 @@ TEST(GlutBoxes, ABoxIsPrintedOnStderr)
 {
     recordBoxes(nullptr);
     testing::internal::CaptureStderr();
-    showHelpBox(textWrongPassword);
+    showMessageBox(boxTitle, textWrongPassword);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "[使用說明]\n錯誤密碼\n");
 }
 

@@ -10,7 +10,7 @@
 #include "anim/idle_slot.h"
 #include "app/menus.h"
 #include "gl_window.h"
-#include "platform/display_loss.h"
+#include "platform/system.h"
 #include "recording_desktop.h"
 
 static void onBox(const char*, const char* text)

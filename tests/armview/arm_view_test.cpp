@@ -14,7 +14,7 @@
 #include "arm_view.h"
 #include "frame.h"
 #include "test_main.h"
-#include "x_window.h"
+#include "x11_window.h"
 
 namespace {
 

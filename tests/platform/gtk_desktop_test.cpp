@@ -11,13 +11,12 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
-#include "app/menus.h"
 #include "app/texts.h"
 #include "gl_window.h"
 #include "platform/desktop.h"
 #include "platform/desktop_backend.h"
-#include "platform/font_coverage.h"
 #include "platform/gtk_desktop.h"
+#include "platform/gtk_font_coverage.h"
 #include "platform/message_box.h"
 #include "platform/popup_menu.h"
 #include "platform/text_encoding.h"
@@ -152,7 +151,7 @@ TEST(GtkDesktop, TheBoxIsAModalOwnerlessDialogKeptAboveWithOneOkButton)
     glutPostRedisplay();  // as an expose would
 
     g_timeout_add(300, answerDialog, nullptr);
-    showHelpBox(aboutText());
+    showMessageBox(boxTitle, aboutText());
     ASSERT_TRUE(seen.found);
     EXPECT_EQ(seen.title, "使用說明");
     EXPECT_EQ(seen.text, big5ToUtf8(aboutText()));

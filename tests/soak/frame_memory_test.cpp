@@ -58,12 +58,11 @@ TEST(FrameSoak, TenThousandFramesDoNotGrowResidentMemory)
     std::printf("resident memory: %ld KiB after warm-up, %ld KiB after 5000 frames, %ld KiB after 10000;"
                 " heap in use %ld KiB -> %ld KiB\n",
                 warmRss, midRss, endRss, warmHeap, endHeap);
-    // A leak of 26 bytes a frame would show in the heap. Resident memory
-    // settles more slowly: with the views rasterised while the next is
-    // submitted, llvmpipe's thread arenas were seen to take 1.5 MiB more
-    // until some 15000 frames, then nothing. So the second half may grow a
-    // little, but not by what a leak outside the heap (800 bytes a frame,
-    // 4 MiB over 5000 frames) would add.
+    // A leak of 26 bytes a frame would show in the heap. The test runs
+    // llvmpipe without its threads (CMakeLists.txt), so the heap is the same
+    // however busy the machine is. Resident memory may still grow a little
+    // in the second half, but not by what a leak outside the heap (800 bytes
+    // a frame, 4 MiB over 5000 frames) would add.
     EXPECT_LT(endHeap - warmHeap, 256) << "heap in use grew from " << warmHeap << " KiB to " << endHeap << " KiB";
     EXPECT_LT(endRss - midRss, 4096) << "resident memory grew from " << midRss << " KiB to " << endRss << " KiB";
     robot.solidMode = 1;

@@ -15,7 +15,7 @@ void openWindow(int* argc, char** argv);
 // Calls mekaview's display() and reads the frame it swapped to the screen.
 Frame drawFrame();
 
-// Reads what the window shows now (gl_window_x11.cpp on X).
+// Reads what the window shows now (x11_gl_window.cpp on X).
 Frame readFrontBuffer();
 
 // The clear colour as stored in 8-bit channels.

@@ -4,6 +4,6 @@
 #pragma once
 
 // Opens the test program's window, or exits with a message if no display is
-// available. Defined by mekaview's test support (gl_window_x11.cpp, and
-// gl_window_win32.cpp on Windows) or by a test of its own (armview's).
+// available. Defined by mekaview's test support (x11_gl_window.cpp, and
+// win32_gl_window.cpp on Windows) or by a test of its own (armview's).
 void openTestWindow();

@@ -25,8 +25,9 @@ function findChromium() {
   return found;
 }
 
-// The browser and its profile folder, removed by close().
-async function launch() {
+// The browser and its profile folder, removed by close(); its pages at
+// `deviceScaleFactor` device pixels to a CSS pixel (1 if not given).
+async function launch({deviceScaleFactor = 1} = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'mekaview-chromium-'));
   const args = [
     '--headless', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
@@ -39,7 +40,7 @@ async function launch() {
     args.push('--no-sandbox');  // chromium's sandbox will not run as root
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: findChromium(), headless: true, args,
-    viewport: {width: 1280, height: 1400},
+    viewport: {width: 1280, height: 1400}, deviceScaleFactor,
   });
   return {
     context,

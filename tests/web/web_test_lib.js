@@ -26,11 +26,12 @@ function scratch(label) {
 
 // A browser, a server of folder (with `files` in place of some names), and
 // the page; console errors and page errors are collected in `problems`.
-async function openPage(folder, files = {}) {
+// `browserOptions` go to launch() (browser.js).
+async function openPage(folder, files = {}, browserOptions = {}) {
   const server = await serve(folder, 0, files);
   let browser;
   try {
-    browser = await launch();
+    browser = await launch(browserOptions);
   } catch (e) {
     server.close();
     throw e;

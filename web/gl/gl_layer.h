@@ -2,10 +2,27 @@
 // quadrics and freeglut's shapes make: the fixed-function state is kept
 // here, vertices are taken to eye space as they come (so a change of the
 // model-view matrix costs no draw), and gathered, without the back faces
-// while faces are culled, into one batch that is drawn by WebGL 2 at the
-// next change of any other state. Lighting, the
+// while faces are culled, into one batch that is drawn by WebGL 2
+// (gl_webgl.h) at the next change of any other state. Lighting, the
 // texture environment and flat shading are done by the shaders in
 // gl_webgl.js by the GL 1.1 equations.
+//
+// The entry points, all of them; any other GL call fails to link.
+//   gl_matrix.cpp   glMatrixMode glLoadIdentity glPushMatrix glPopMatrix
+//                   glMultMatrixf glMultMatrixd glTranslatef glTranslated
+//                   glScalef glRotatef
+//   gl_vertex.cpp   glBegin glEnd glVertex3f glColor3f glColor4f glColor3ub
+//                   glNormal3f glTexCoord2f glEnableClientState
+//                   glDisableClientState glVertexPointer glNormalPointer
+//                   glTexCoordPointer glDrawArrays glDrawElements
+//   gl_lights.cpp   glLightfv glLightf glMaterialfv glMaterialf
+//                   glColorMaterial
+//   gl_texture.cpp  glTexEnvi glGenTextures glBindTexture glTexParameteri
+//                   glTexImage2D
+//   gl_state.cpp    glEnable glDisable (GL_LIGHTING, GL_LIGHT0, GL_LIGHT1,
+//                   GL_COLOR_MATERIAL, GL_TEXTURE_2D, GL_NORMALIZE,
+//                   GL_DEPTH_TEST, GL_CULL_FACE) glShadeModel glPolygonMode
+//                   glClearColor glClear glViewport glFlush glFinish
 #pragma once
 
 #include <GL/gl.h>
@@ -13,22 +30,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "gl_webgl.h"
+
 // One matrix, column by column as GL keeps it.
 struct Matrix4 {
     float m[16];
 };
 
 constexpr Matrix4 identityMatrix = {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}};
-
-// A vertex as the shaders take it: eye-space position and normal, the
-// current colour (in bytes, as the frame buffer keeps it) and texture
-// coordinates.
-struct BatchVertex {
-    float position[3];
-    float normal[3];
-    std::uint8_t color[4];
-    float texCoord[2];
-};
 
 struct LightState {
     bool enabled;
@@ -54,11 +63,6 @@ struct ClientArray {
 };
 
 constexpr int glLightCount = 2;  // GL_LIGHT0 and GL_LIGHT1: all the programs use
-constexpr int uniformVectors = 28;
-// A batch is drawn before it grows past this: its indices are 16 bits, half
-// the bytes of 32-bit ones to send to the GL for every draw.
-constexpr std::size_t batchVertexLimit = 1 << 16;
-using BatchIndex = std::uint16_t;
 
 struct GlLayer {
     // Matrices: [0] model-view, [1] projection.
@@ -139,14 +143,3 @@ void takeVertex(float x, float y, float z);
 // Sets the current colour, or normal, as glColor and glNormal do.
 void setColor(float r, float g, float b, float a);
 void setNormal(const float n[3]);
-
-// ---- the WebGL side (gl_webgl.cpp) ----
-void webglDraw(bool lines, bool flat, const BatchVertex* vertices, int vertexCount,
-               const BatchIndex* indices, int indexCount, const float* uniforms);
-void webglEnable(GLenum cap, bool on);
-void webglClear(const float color[4], GLbitfield mask);
-void webglViewport(int x, int y, int width, int height);
-void webglBindTexture(unsigned name);
-void webglTexParameter(GLenum name, GLint value);
-void webglTexImage(int width, int height, int rowBytes, const unsigned char* pixels);
-void webglFinish();

@@ -1,6 +1,7 @@
-// The fixed-function state the batch is drawn under: enables, lights,
-// material, texture environment, shading, polygon mode, the frame buffer
-// calls, and the packing of it all into the shaders' uniforms.
+// The fixed-function state the batch is drawn under, made as GL starts:
+// the enables, shading, polygon mode, the frame buffer calls, and the
+// packing of the whole state (lights and material from gl_lights.cpp, the
+// texture's from gl_texture.cpp) into the shaders' uniforms.
 #include <cmath>
 #include <cstring>
 
@@ -140,72 +141,7 @@ void glDisable(GLenum cap)
     setCap(cap, false);
 }
 
-// ---- lights and material ----
-
-void glLightfv(GLenum light, GLenum pname, const GLfloat* p)
-{
-    if (light != GL_LIGHT0 && light != GL_LIGHT1)
-        return;
-    flushBatch();
-    LightState& l = glLayer().lights[light - GL_LIGHT0];
-    const float* m = currentMatrix(0).m;
-    switch (pname) {
-    case GL_AMBIENT: std::memcpy(l.ambient, p, 16); break;
-    case GL_DIFFUSE: std::memcpy(l.diffuse, p, 16); break;
-    case GL_SPECULAR: std::memcpy(l.specular, p, 16); break;
-    case GL_POSITION:
-        // Into eye space by the model-view matrix of the moment.
-        for (int r = 0; r < 4; r++)
-            l.position[r] = m[r] * p[0] + m[4 + r] * p[1] + m[8 + r] * p[2] + m[12 + r] * p[3];
-        break;
-    case GL_SPOT_DIRECTION:
-        for (int r = 0; r < 3; r++)
-            l.spotDirection[r] = m[r] * p[0] + m[4 + r] * p[1] + m[8 + r] * p[2];
-        break;
-    case GL_SPOT_EXPONENT: l.spotExponent = p[0]; break;
-    case GL_SPOT_CUTOFF: l.spotCutoff = p[0]; break;
-    case GL_CONSTANT_ATTENUATION: l.attenuation[0] = p[0]; break;
-    case GL_LINEAR_ATTENUATION: l.attenuation[1] = p[0]; break;
-    case GL_QUADRATIC_ATTENUATION: l.attenuation[2] = p[0]; break;
-    default: break;
-    }
-}
-
-void glLightf(GLenum light, GLenum pname, GLfloat value)
-{
-    glLightfv(light, pname, &value);
-}
-
-// Two-sided lighting is off: the back faces are lit with the front
-// material, so only that one is kept.
-void glMaterialfv(GLenum face, GLenum pname, const GLfloat* p)
-{
-    if (face != GL_FRONT && face != GL_FRONT_AND_BACK)
-        return;
-    flushBatch();
-    GlLayer& gl = glLayer();
-    switch (pname) {
-    case GL_AMBIENT: std::memcpy(gl.materialAmbient, p, 16); break;
-    case GL_DIFFUSE: std::memcpy(gl.materialDiffuse, p, 16); break;
-    case GL_AMBIENT_AND_DIFFUSE:
-        std::memcpy(gl.materialAmbient, p, 16);
-        std::memcpy(gl.materialDiffuse, p, 16);
-        break;
-    case GL_SPECULAR: std::memcpy(gl.materialSpecular, p, 16); break;
-    case GL_EMISSION: std::memcpy(gl.materialEmission, p, 16); break;
-    case GL_SHININESS: gl.shininess = p[0]; break;
-    default: break;
-    }
-}
-
-void glMaterialf(GLenum face, GLenum pname, GLfloat value)
-{
-    glMaterialfv(face, pname, &value);
-}
-
-// The colour drives the ambient and diffuse material (the one mode the
-// programs use) whenever GL_COLOR_MATERIAL is on.
-void glColorMaterial(GLenum, GLenum) {}
+// ---- shading ----
 
 void glShadeModel(GLenum mode)
 {
@@ -221,61 +157,6 @@ void glPolygonMode(GLenum, GLenum mode)
         return;
     flushBatch();
     glLayer().polygonMode = mode;
-}
-
-void glTexEnvi(GLenum target, GLenum pname, GLint value)
-{
-    if (target != GL_TEXTURE_ENV || pname != GL_TEXTURE_ENV_MODE)
-        return;
-    if (value != GL_MODULATE && value != GL_REPLACE && value != GL_DECAL && value != GL_BLEND)
-        return;
-    flushBatch();
-    glLayer().texEnvMode = (GLenum)value;
-}
-
-// ---- textures: one unit, names handed out from 1 ----
-
-void glGenTextures(GLsizei n, GLuint* names)
-{
-    GlLayer& gl = glLayer();
-    for (GLsizei i = 0; i < n; i++)
-        names[i] = ++gl.nextTexture;
-}
-
-void glBindTexture(GLenum target, GLuint name)
-{
-    if (target != GL_TEXTURE_2D)
-        return;
-    flushBatch();
-    GlLayer& gl = glLayer();
-    if (gl.boundTexture != name)
-        gl.textureHasImage = false;
-    gl.boundTexture = name;
-    webglBindTexture(name);
-}
-
-void glTexParameteri(GLenum target, GLenum pname, GLint value)
-{
-    if (target != GL_TEXTURE_2D)
-        return;
-    flushBatch();
-    webglTexParameter(pname, value);
-}
-
-// The one form the programs upload: RGB bytes, internal format 3 or RGB.
-// Rows start at multiples of 4 bytes, GL's unpack alignment.
-void glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
-                  GLint border, GLenum format, GLenum type, const void* pixels)
-{
-    if (target != GL_TEXTURE_2D || level != 0 || border != 0 || format != GL_RGB ||
-        type != GL_UNSIGNED_BYTE || (internalFormat != 3 && internalFormat != GL_RGB) ||
-        width < 0 || height < 0)
-        return;
-    flushBatch();
-    GlLayer& gl = glLayer();
-    const int rowBytes = (width * 3 + 3) / 4 * 4;
-    webglTexImage(width, height, rowBytes, (const unsigned char*)pixels);
-    gl.textureHasImage = width > 0 && height > 0 && gl.boundTexture != 0;
 }
 
 // ---- the frame buffer ----

@@ -36,9 +36,13 @@ void glColor3ub(GLubyte r, GLubyte g, GLubyte b)
     setColor(r / 255.0f, g / 255.0f, b / 255.0f, 1);
 }
 
+// The same normal again, as GLU gives both vertices of a strip's rung,
+// keeps the eye-space normal already worked out.
 void setNormal(const float n[3])
 {
     GlLayer& gl = glLayer();
+    if (std::memcmp(gl.normal, n, sizeof gl.normal) == 0)
+        return;
     std::memcpy(gl.normal, n, sizeof gl.normal);
     gl.eyeNormalStale = true;
 }

@@ -1,9 +1,7 @@
-// The calls into WebGL 2, whose side is in gl_webgl.js (the shaders, the
-// buffer, the texture names).
+// The calls into WebGL 2 (gl_webgl.h), each one call of gl_webgl.js.
 #include <emscripten.h>
 
-#include "gl_layer.h"
-#include "webgl_context.h"
+#include "gl_webgl.h"
 
 EM_JS(int, jsOpen, (), { return mekaGL.open(Module['canvas'], !!Module['preserveDrawingBuffer']); });
 EM_JS(void, jsDraw, (int lines, int flat, const void* vertices, int vertexCount,
@@ -13,7 +11,7 @@ EM_JS(void, jsEnable, (int cap, int on), { mekaGL.enable(cap, on); });
 EM_JS(void, jsClear, (double r, double g, double b, double a, int mask),
       { mekaGL.clear(r, g, b, a, mask); });
 EM_JS(void, jsViewport, (int x, int y, int width, int height),
-      { mekaGL.gl.viewport(x, y, width, height); });
+      { mekaGL.viewport(x, y, width, height); });
 EM_JS(void, jsBindTexture, (unsigned name), { mekaGL.bindTexture(name); });
 EM_JS(void, jsTexParameter, (int name, int value), { mekaGL.texParameter(name, value); });
 EM_JS(void, jsTexImage, (int width, int height, int rowBytes, const unsigned char* pixels),

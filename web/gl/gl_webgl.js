@@ -5,7 +5,8 @@
 // and a spot, colour material, texturing and its mode), made when first
 // needed: the GL draws only the code a batch uses, no branch for a switch
 // that is off; one vertex and one index buffer filled anew for every
-// batch; the texture names.
+// batch; the texture names; the viewport, scaled from the program's
+// window to the canvas's pixels.
 //
 // The uniforms, u[0..27] (see gl_state.cpp's packUniforms):
 //   0-3 projection   4 lighting, texturing, env mode, colour material
@@ -23,6 +24,10 @@ var mekaGL = {
   version: 0,
   textures: {},
   probe: new Uint8Array(4),
+  // The canvas's pixels to one of the program's window, across and up
+  // (web/glut sets it), and the viewport the program last asked for.
+  scale: [1, 1],
+  programViewport: null,
 
   vertexShader: `
     precision highp float;
@@ -203,6 +208,29 @@ var mekaGL = {
       this.gl.enable(cap);
     else
       this.gl.disable(cap);
+  },
+
+  viewport: function(x, y, width, height) {
+    this.programViewport = [x, y, width, height];
+    this.applyViewport();
+  },
+
+  // The program's viewport in the canvas's pixels: its edges scaled, so
+  // that views side by side stay side by side.
+  applyViewport: function() {
+    var v = this.programViewport;
+    if (!v || !this.gl)
+      return;
+    var sx = this.scale[0], sy = this.scale[1];
+    var x = Math.round(v[0] * sx), y = Math.round(v[1] * sy);
+    this.gl.viewport(x, y, Math.round((v[0] + v[2]) * sx) - x, Math.round((v[1] + v[3]) * sy) - y);
+  },
+
+  setScale: function(sx, sy) {
+    if (sx === this.scale[0] && sy === this.scale[1])
+      return;
+    this.scale = [sx, sy];
+    this.applyViewport();
   },
 
   clear: function(r, g, b, a, mask) {

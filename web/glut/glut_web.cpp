@@ -8,7 +8,7 @@
 #include <GL/freeglut.h>
 #include <emscripten.h>
 
-#include "webgl_context.h"
+#include "gl_webgl.h"
 
 namespace {
 
@@ -29,13 +29,21 @@ Glut glut;
 
 }  // namespace
 
-// What glut_web.js queues: kind, two values, and the pointer's x and y.
-enum EventKind { EventKey = 1, EventSpecial = 2, EventMouse = 3, EventReshape = 4 };
+// What glut_web.js queues: kind, two values, and the pointer's x and y. A
+// redisplay comes when the canvas got a new backing store for the same
+// window.
+enum EventKind {
+    EventKey = 1,
+    EventSpecial = 2,
+    EventMouse = 3,
+    EventReshape = 4,
+    EventRedisplay = 5
+};
 
 EM_JS(int, jsAttach, (int width, int height), { return mekaGlut.attach(Module, width, height); });
 EM_JS(int, jsNextEvent, (int* event), { return mekaGlut.next(event); });
 EM_JS(void, jsSwapped, (), { mekaGlut.swapped(Module); });
-EM_JS(int, jsCanvasSize, (int height), { return height ? mekaGlut.canvas.height : mekaGlut.canvas.width; });
+EM_JS(int, jsWindowSize, (int height), { return height ? mekaGlut.window.height : mekaGlut.window.width; });
 EM_ASYNC_JS(void, jsWaitFrame, (), { await mekaGlut.frame(); });
 
 void glutInit(int*, char**) {}
@@ -74,8 +82,8 @@ int glutGet(GLenum what)
 {
     switch (what) {
     case GLUT_INIT_STATE: return 1;
-    case GLUT_WINDOW_WIDTH: return glut.created ? jsCanvasSize(0) : 0;
-    case GLUT_WINDOW_HEIGHT: return glut.created ? jsCanvasSize(1) : 0;
+    case GLUT_WINDOW_WIDTH: return glut.created ? jsWindowSize(0) : 0;
+    case GLUT_WINDOW_HEIGHT: return glut.created ? jsWindowSize(1) : 0;
     default: return 0;
     }
 }
@@ -116,6 +124,9 @@ static void handle(const int* e)
             glut.reshape(e[1], e[2]);
         else
             glViewport(0, 0, e[1], e[2]);
+        glut.redisplay = true;
+        break;
+    case EventRedisplay:
         glut.redisplay = true;
         break;
     default:

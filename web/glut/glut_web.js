@@ -2,11 +2,21 @@
 // keyboard, mouse and size changes queued as GLUT events, the pointer's
 // place for the pop-up menu, the animation frames the loop waits for, and
 // the count of frames shown (read by the tests).
+//
+// The program's window is the canvas's CSS box, or, when the page sets
+// Module.fixedWindow, the size the program asked for, shown scaled to
+// whatever box the page's layout gives the canvas. Its backing store is
+// the box in device pixels, so the picture is sharp at any pixel ratio;
+// the GL layer scales the program's viewports and this file the pointer,
+// so the program sees its window as on a desktop at any ratio.
 var mekaGlut = {
   queue: [],
   canvas: null,
   pointer: {clientX: 0, clientY: 0},
   ended: false,
+  // The program's window, and whether it stays the program's own size.
+  window: {width: 0, height: 0},
+  fixed: false,
 
   // GLUT's special keys (GLUT_KEY_*), by KeyboardEvent.key.
   specialKeys: {
@@ -17,11 +27,11 @@ var mekaGlut = {
   // Keys that come as characters: the control ones.
   controlKeys: {Enter: 13, Escape: 27, Backspace: 8, Tab: 9, Delete: 127},
 
-  // Where the pointer is, in the canvas's pixels from its top left.
+  // Where the pointer is, in the window's pixels from its top left.
   place: function(e) {
-    var c = this.canvas, r = c.getBoundingClientRect();
-    var x = r.width ? (e.clientX - r.left) * c.width / r.width : 0;
-    var y = r.height ? (e.clientY - r.top) * c.height / r.height : 0;
+    var w = this.window, r = this.canvas.getBoundingClientRect();
+    var x = r.width ? (e.clientX - r.left) * w.width / r.width : 0;
+    var y = r.height ? (e.clientY - r.top) * w.height / r.height : 0;
     return [Math.floor(x), Math.floor(y)];
   },
 
@@ -38,8 +48,9 @@ var mekaGlut = {
       return 0;
     var self = this;
     this.canvas = canvas;
-    canvas.width = width;
-    canvas.height = height;
+    this.fixed = !!module['fixedWindow'];
+    this.window = {width: width, height: height};
+    this.keepCssSize(canvas);
     if (!canvas.hasAttribute('tabindex'))
       canvas.setAttribute('tabindex', '0');
 
@@ -82,21 +93,80 @@ var mekaGlut = {
     });
     canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
 
-    // A canvas whose box the page changes gets as many pixels, and the
-    // program a reshape.
     this.push(4, width, height, null);
-    if (typeof ResizeObserver !== 'undefined') {
-      new ResizeObserver(function() {
-        var w = Math.round(canvas.clientWidth), h = Math.round(canvas.clientHeight);
-        if (w > 0 && h > 0 && (w !== canvas.width || h !== canvas.height)) {
-          canvas.width = w;
-          canvas.height = h;
-          self.push(4, w, h, null);
-        }
-      }).observe(canvas);
-    }
+    this.watchSize(canvas);
     module['frames'] = 0;
     return 1;
+  },
+
+  // A canvas the page gives no CSS size would grow with its backing
+  // store: it keeps the size it has, in CSS pixels. (Twice the pixels
+  // keep the aspect, so a box whose height follows it is left alone.)
+  keepCssSize: function(canvas) {
+    var w = canvas.clientWidth, h = canvas.clientHeight;
+    var backing = [canvas.width, canvas.height];
+    canvas.width = 2 * backing[0];
+    canvas.height = 2 * backing[1];
+    if (canvas.clientWidth !== w || canvas.clientHeight !== h) {
+      canvas.style.width = w + 'px';
+      canvas.style.height = h + 'px';
+    }
+    canvas.width = backing[0];
+    canvas.height = backing[1];
+  },
+
+  // The one place that follows the canvas's box: sets the backing store
+  // to the box's device pixels, the window to the box, unless fixed, and
+  // the GL layer's scale to the one over the other. The program hears of a
+  // new window as a reshape, of a new scale alone as a redisplay.
+  fit: function(deviceWidth, deviceHeight) {
+    var c = this.canvas, w = this.window.width, h = this.window.height;
+    if (!this.fixed && c.clientWidth > 0 && c.clientHeight > 0) {
+      w = c.clientWidth;
+      h = c.clientHeight;
+    }
+    if (!(deviceWidth > 0 && deviceHeight > 0 && w > 0 && h > 0))
+      return;
+    var reshaped = w !== this.window.width || h !== this.window.height;
+    var rescaled = deviceWidth !== c.width || deviceHeight !== c.height;
+    if (rescaled) {
+      c.width = deviceWidth;
+      c.height = deviceHeight;
+    }
+    this.window = {width: w, height: h};
+    mekaGL.setScale(deviceWidth / w, deviceHeight / h);
+    if (reshaped)
+      this.push(4, w, h, null);
+    else if (rescaled)
+      this.push(5, 0, 0, null);
+  },
+
+  // The box in device pixels: the CSS size times devicePixelRatio, or,
+  // where the browser has it and it agrees to within the rounding,
+  // ResizeObserver's devicePixelContentBoxSize, which says how the box
+  // falls on the screen's pixels. (A ratio emulated by DevTools leaves that
+  // at the screen's own ratio.)
+  devicePixels: function(cssSize, deviceSize) {
+    var scaled = Math.round(cssSize * (window.devicePixelRatio || 1));
+    return deviceSize !== undefined && Math.abs(deviceSize - scaled) <= 1 ? deviceSize : scaled;
+  },
+
+  watchSize: function(canvas) {
+    var self = this;
+    this.fit(this.devicePixels(canvas.clientWidth), this.devicePixels(canvas.clientHeight));
+    if (typeof ResizeObserver === 'undefined')
+      return;
+    var observer = new ResizeObserver(function(entries) {
+      var e = entries[entries.length - 1];
+      var d = e.devicePixelContentBoxSize ? e.devicePixelContentBoxSize[0] : {};
+      self.fit(self.devicePixels(e.contentRect.width, d.inlineSize),
+               self.devicePixels(e.contentRect.height, d.blockSize));
+    });
+    try {
+      observer.observe(canvas, {box: 'device-pixel-content-box'});
+    } catch (err) {
+      observer.observe(canvas);  // a browser without that box
+    }
   },
 
   next: function(event) {

@@ -14,6 +14,9 @@
     }
     var module = {
       canvas: canvas,
+      // mekaview's window stays 1200 x 600 in whatever room the layout
+      // gives its canvas; armview's follows its frame, which reshapes it.
+      fixedWindow: name === 'mekaview',
       thisProgram: name,
       preserveDrawingBuffer: !!config.preserveDrawingBuffer,
       print: function(text) { console.log(text); },

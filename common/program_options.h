@@ -1,0 +1,17 @@
+// The options both programs answer themselves, before GLUT or the X
+// display is touched; everything else on the command line is GLUT's.
+#pragma once
+
+struct ProgramOptions {
+    const char* name;                     // the program's, for --version
+    const char* version;                  // printed after the name
+    void (*printUsage)();                 // --help / -h, on stdout
+    void (*sayUnknown)(const char* arg);  // the one line for another "--" option
+};
+
+// --help / -h prints the usage and --version the name and version, on
+// stdout; an option starting with "--" that is neither gets one line
+// naming it. True when the program is to end there, with *status (0, or 2
+// for an unknown option). The values of GLUT's -display and -geometry are
+// skipped; "--" ends the options looked at.
+bool answerProgramOptions(int argc, char** argv, const ProgramOptions& options, int* status);

@@ -1,7 +1,0 @@
-// Standard streams that whoever started the program left closed, one file
-// per platform (std_streams_posix.cpp, std_streams_win32.cpp).
-#pragma once
-
-// Makes sure the first file the program opens cannot take the place of a
-// closed standard stream. Call first thing in main.
-void openClosedStandardStreams();

@@ -1,8 +1,0 @@
-// The page: the lines go to the browser's console, which shows UTF-8, as
-// they are held.
-#include "terminal_text.h"
-
-std::string terminalText(const std::string& utf8)
-{
-    return utf8;
-}

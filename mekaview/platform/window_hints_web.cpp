@@ -1,5 +1,0 @@
-// The page's canvas has the size the program asks for and no window
-// manager: nothing to tell.
-#include "window_hints.h"
-
-void setFixedSizeAndClass(int, int, const char*, const char*) {}

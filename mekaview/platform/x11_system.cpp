@@ -1,0 +1,92 @@
+// The window system under X11 and GLX: a lost display, the swap interval
+// and the wait for the console's input.
+#include "system.h"
+
+#include <GL/glx.h>
+#include <GL/glxext.h>
+#include <X11/Xlib.h>
+#include <cerrno>
+#include <poll.h>
+#include <unistd.h>
+
+#include "base/warn.h"
+#include "gl_extensions.h"
+
+// What the port keeps: what the lost display's handler runs before the end.
+struct X11System {
+    void (*beforeEnd)();
+};
+static X11System port;
+
+// Xlib's handler for a broken connection, for every display of the
+// process (freeglut's and GDK's alike). It must not return, and nothing
+// may talk to the X server any more: no exit handlers, _exit, with only
+// what atLostDisplay asked for run first.
+static int onLostDisplay(Display* display)
+{
+    if (port.beforeEnd)
+        port.beforeEnd();
+    const char* name = display ? DisplayString(display) : nullptr;
+    warn("lost the connection to the X display %s; mekaview ends",
+         name && *name ? name : "(unknown)");
+    _exit(lostDisplayStatus);
+}
+
+void watchForLostDisplay()
+{
+    XSetIOErrorHandler(onLostDisplay);
+}
+
+void atLostDisplay(void (*beforeEnd)())
+{
+    port.beforeEnd = beforeEnd;
+}
+
+// GLX_EXT_swap_control, or else GLX_MESA_swap_control.
+void requestVsync()
+{
+    Display* display = glXGetCurrentDisplay();
+    GLXDrawable drawable = glXGetCurrentDrawable();
+    GLXContext context = glXGetCurrentContext();
+    if (!display || !drawable || !context)
+        return;
+
+    int screen = 0;
+    if (glXQueryContext(display, context, GLX_SCREEN, &screen) != Success)
+        screen = 0;
+    const char* extensions = glXQueryExtensionsString(display, screen);
+
+    if (hasExtension(extensions, "GLX_EXT_swap_control")) {
+        auto swapInterval = (PFNGLXSWAPINTERVALEXTPROC)glXGetProcAddressARB(
+            (const GLubyte*)"glXSwapIntervalEXT");
+        if (swapInterval) {
+            swapInterval(display, drawable, 1);
+            return;
+        }
+    }
+    if (hasExtension(extensions, "GLX_MESA_swap_control")) {
+        auto swapInterval = (PFNGLXSWAPINTERVALMESAPROC)glXGetProcAddressARB(
+            (const GLubyte*)"glXSwapIntervalMESA");
+        if (swapInterval)
+            swapInterval(1);
+    }
+}
+
+// Waiting on X: poll(2) on the descriptor and the X connection together.
+// A descriptor set not to block waits here as any other.
+InputWait waitForInput(int fd, int timeoutMs)
+{
+    Display* display = glXGetCurrentDisplay();
+    pollfd fds[2] = {{fd, POLLIN, 0}, {display ? ConnectionNumber(display) : -1, POLLIN, 0}};
+    // Events Xlib has read already are not on the connection any more.
+    if (display && timeoutMs != 0 && XPending(display) > 0)
+        timeoutMs = 0;
+    int n = poll(fds, 2, timeoutMs);
+    if (n < 0)
+        return errno == EINTR ? InputWait::Interrupted : InputWait::Ready;
+    return fds[0].revents ? InputWait::Ready : InputWait::Nothing;
+}
+
+// The terminal is a window of its own that the program cannot reach.
+void inputWaitBegins(int) {}
+void inputWaitEnds(int) {}
