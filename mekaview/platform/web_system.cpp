@@ -3,6 +3,7 @@
 
 // The page's canvas is no display that can go away: nothing to watch.
 void watchForLostDisplay() {}
+
 // Nothing to lose, so nothing to run before such an end.
 void atLostDisplay(void (*)()) {}
 

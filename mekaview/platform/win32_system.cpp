@@ -31,6 +31,7 @@ bool isConsoleHandle(HANDLE h)
 
 // The window's desktop does not go away under the program.
 void watchForLostDisplay() {}
+
 // Nothing to lose, so nothing to run before such an end.
 void atLostDisplay(void (*)()) {}
 
