@@ -150,8 +150,9 @@ web: deps
 run-web: web
 	node tools/web/serve.js $(WEBDIST) $(WEBPORT)
 
-# The page in headless chromium, against the Linux build's frames; the
-# tests' npm packages (tests/web/package-lock.json) installed with npm ci.
+# The page in headless chromium, firefox-esr and WebKitGTK, against the
+# Linux build's frames; the tests' npm packages
+# (tests/web/package-lock.json) installed with npm ci.
 test-web: build web
 	@tools/web/npm-deps.sh $(WEBBUILD)/node
 	ctest --test-dir $(WEBBUILD) --output-on-failure -j$(JOBS)

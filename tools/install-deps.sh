@@ -14,14 +14,15 @@ run_packages=(
 # The tests and benchmarks: their libraries, the private X servers, the
 # desktops they run on, the tools that drive and look at the windows, the
 # sanitizer and fuzzer builds (clang) and valgrind, the package tools, and
-# the browser build with its headless browser.
+# the browser build with its headless browser, and the page's other
+# engines: Gecko (firefox-esr) and WebKit (WebKitWebDriver with MiniBrowser).
 test_packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-apps imagemagick locales
   openbox wmctrl mutter xwayland dbus-daemon desktop-file-utils
   clang libclang-rt-14-dev clang-format valgrind
   debhelper dpkg-dev lintian debootstrap appstream man-db
-  emscripten binaryen chromium
+  emscripten binaryen chromium firefox-esr webkit2gtk-driver
 )
 # The page's tests run node and npm: the machine's own where there are
 # (Debian's nodejs would conflict with them), else Debian's.

@@ -1,7 +1,8 @@
 // The pass word console in the page: a dialog with a hidden field
 // (web_desktop.js) that shows the prompt and is asked when the word is
 // first read. What it gives is what a console gives: the bytes typed and
-// the Return, or the end of input if the dialog is cancelled (Escape).
+// the Return, line after line, or the end of input if the dialog is
+// cancelled (Escape).
 // While it is up the page is modal: nothing reaches the program's canvas.
 #include <emscripten.h>
 
@@ -11,11 +12,15 @@
 
 #include "console.h"
 
-static bool begun;
-static std::string promptText;
-static unsigned char* line;  // malloc'd by the dialog
-static std::size_t lineLength, lineRead;
-static bool lineAsked;
+// The page's console, one record as the other consoles keep theirs.
+struct WebConsole {
+    bool begun;
+    std::string prompt;
+    unsigned char* line;  // malloc'd by the dialog
+    std::size_t lineLength, lineRead;
+    bool ended;  // the dialog was cancelled: the end of input
+};
+static WebConsole console;
 
 // The typed bytes and the newline, malloc'd, their count in *length; null
 // for the end of input.
@@ -24,43 +29,46 @@ EM_ASYNC_JS(unsigned char*, jsAskLine, (const char* prompt, std::size_t* length)
 
 static void dropLine()
 {
-    if (line) {
-        wipeBytes(line, lineLength);
-        std::free(line);
+    if (console.line) {
+        wipeBytes(console.line, console.lineLength);
+        std::free(console.line);
     }
-    line = nullptr;
-    lineLength = lineRead = 0;
-    lineAsked = false;
+    console.line = nullptr;
+    console.lineLength = console.lineRead = 0;
+    console.ended = false;
 }
 
 bool consoleBegin(int)
 {
-    if (!begun) {
+    if (!console.begun) {
         dropLine();
-        promptText.clear();
-        begun = true;
+        console.prompt.clear();
+        console.begun = true;
     }
     return true;
 }
 
 void consolePrompt(FILE* out, const char* prompt)
 {
-    promptText = prompt;
+    console.prompt = prompt;
     std::fputs(prompt, out);
     std::fflush(out);
 }
 
 int consoleReadByte(int, unsigned char* c)
 {
-    if (!lineAsked) {
+    // A line read to its end before the word came (an empty Return) is
+    // followed by the next one, as a terminal waits for the next line.
+    while (!console.ended && console.lineRead >= console.lineLength) {
+        dropLine();
         std::size_t length = 0;
-        line = jsAskLine(promptText.c_str(), &length);
-        lineLength = line ? length : 0;
-        lineAsked = true;
+        console.line = jsAskLine(console.prompt.c_str(), &length);
+        console.lineLength = console.line ? length : 0;
+        console.ended = !console.line;
     }
-    if (lineRead >= lineLength)
+    if (console.lineRead >= console.lineLength)
         return 0;
-    *c = line[lineRead++];
+    *c = console.line[console.lineRead++];
     return 1;
 }
 
@@ -74,5 +82,5 @@ void wipeBytes(void* p, std::size_t n)
 void consoleEnd()
 {
     dropLine();
-    begun = false;
+    console.begun = false;
 }

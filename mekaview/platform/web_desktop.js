@@ -1,27 +1,41 @@
 // The page's menus and boxes (web_desktop.cpp) and the pass word's console
-// (app/console_web.cpp): the pop-up menu tree as HTML at the pointer, with
-// hover, clicks, the arrow keys, Return and Escape; a box as a modal
-// <dialog> with one OK button; the console line as a <dialog> with a
-// hidden field.
+// (app/console_web.cpp): the pop-up menu tree as an HTML menu at the
+// pointer (mekaMenu), with hover, clicks and taps, the arrow keys, Return
+// and Escape; a box as a modal <dialog> with one OK button; the console
+// line as a <dialog> with a hidden field. The menu's opening and closing
+// is told to the page as a `mekaview-menu` event on the canvas.
 var mekaDesktop = {
   open: null,   // the menu or box up: {closed, menuId, value}
   wake: null,   // ends the turn being awaited
 
+  // The highlighted item is white on #1a5fb4: 6.3:1. For a finger, items
+  // at least 44 px tall.
   style: `
     .mekaview-menu { position: fixed; z-index: 1001; min-width: 9em; padding: 4px 0;
       background: #f6f5f4; color: #222; border: 1px solid #999; border-radius: 4px;
       box-shadow: 0 3px 8px rgba(0,0,0,.35); font: 14px sans-serif; outline: none;
-      user-select: none; }
+      user-select: none; -webkit-user-select: none; -webkit-touch-callout: none; }
     .mekaview-menu-item { padding: 4px 2.2em 4px 1.2em; white-space: nowrap; cursor: default;
-      position: relative; }
-    .mekaview-menu-item.active { background: #3584e4; color: #fff; }
+      position: relative; outline: none; }
+    .mekaview-menu-item.active { background: #1a5fb4; color: #fff; }
     .mekaview-menu-item .arrow { position: absolute; right: .6em; }
+    @media (pointer: coarse) {
+      .mekaview-menu-item { min-height: 44px; box-sizing: border-box; display: flex;
+        align-items: center; font-size: 16px; }
+    }
     .mekaview-menu-cover { position: fixed; inset: 0; z-index: 1000; }
-    dialog.mekaview-box { min-width: 18em; max-width: 36em; font: 14px sans-serif; }
+    dialog.mekaview-box { min-width: 18em; max-width: min(36em, 90vw); font: 14px sans-serif; }
     dialog.mekaview-box h1 { font-size: 15px; margin: 0 0 .8em; }
     dialog.mekaview-box p { white-space: pre-line; margin: 0 0 1em; }
     dialog.mekaview-box form { text-align: right; margin: 0; }
-    dialog.mekaview-box input { margin: 0 0 1em; width: 100%; box-sizing: border-box; }`,
+    dialog.mekaview-box input { margin: 0 0 1em; width: 100%; box-sizing: border-box; }
+    dialog.mekaview-box button { min-width: 4em; min-height: 2em; }
+    @media (pointer: coarse) { dialog.mekaview-box button { min-height: 44px; } }`,
+
+  // Where the menus and boxes go: into the page's main part, if it has one.
+  host: function() {
+    return document.querySelector('main') || document.body;
+  },
 
   addStyle: function() {
     if (document.getElementById('mekaview-desktop-style'))
@@ -71,140 +85,9 @@ var mekaDesktop = {
 
   openMenu: function(module, tree, root) {
     this.addStyle();
-    var self = this;
-    var open = {closed: false, menuId: 0, value: 0};
-    this.open = open;
-    var shown = [];  // the open menus, root first: {id, element, items, active}
-
-    var cover = document.createElement('div');
-    cover.className = 'mekaview-menu-cover';
-    document.body.appendChild(cover);
-
-    function finish(menuId, value) {
-      if (open.closed)
-        return;
-      open.menuId = menuId;
-      open.value = value;
-      document.removeEventListener('keydown', onKey, true);
-      shown.forEach(function(m) { m.element.remove(); });
-      cover.remove();
-      self.close();
-    }
-
-    function setActive(level, index) {
-      var m = shown[level];
-      m.items.forEach(function(item, i) { item.classList.toggle('active', i === index); });
-      m.active = index;
-    }
-
-    function closeFrom(level) {
-      while (shown.length > level)
-        shown.pop().element.remove();
-    }
-
-    function show(id, x, y) {
-      var menu = document.createElement('div');
-      menu.className = 'mekaview-menu';
-      menu.setAttribute('role', 'menu');
-      var level = shown.length;
-      var record = {id: id, element: menu, items: [], active: -1};
-      shown.push(record);
-      (tree[id - 1] || []).forEach(function(entry, index) {
-        var item = document.createElement('div');
-        item.className = 'mekaview-menu-item';
-        item.setAttribute('role', 'menuitem');
-        item.textContent = entry.label;
-        if (entry.sub) {
-          var arrow = document.createElement('span');
-          arrow.className = 'arrow';
-          arrow.textContent = '\u25b8';
-          item.appendChild(arrow);
-        }
-        item.addEventListener('mouseenter', function() {
-          closeFrom(level + 1);
-          setActive(level, index);
-          if (entry.sub)
-            openSub(level, index);
-        });
-        item.addEventListener('mouseup', function(e) {
-          e.stopPropagation();
-          if (!entry.sub)
-            finish(id, entry.value);
-        });
-        item.addEventListener('mousedown', function(e) { e.stopPropagation(); e.preventDefault(); });
-        menu.appendChild(item);
-        record.items.push(item);
-      });
-      menu.addEventListener('contextmenu', function(e) { e.preventDefault(); });
-      document.body.appendChild(menu);
-      // Kept inside the page's view.
-      var w = menu.offsetWidth, h = menu.offsetHeight;
-      menu.style.left = Math.max(0, Math.min(x, window.innerWidth - w)) + 'px';
-      menu.style.top = Math.max(0, Math.min(y, window.innerHeight - h)) + 'px';
-      return record;
-    }
-
-    function openSub(level, index) {
-      var entry = tree[shown[level].id - 1][index];
-      var r = shown[level].items[index].getBoundingClientRect();
-      closeFrom(level + 1);
-      show(entry.sub, r.right - 2, r.top - 4);
-    }
-
-    function activate(level, index) {
-      var entry = tree[shown[level].id - 1][index];
-      if (!entry)
-        return;
-      if (entry.sub) {
-        openSub(level, index);
-        setActive(level + 1, 0);
-      } else {
-        finish(shown[level].id, entry.value);
-      }
-    }
-
-    function onKey(e) {
-      var level = shown.length - 1, m = shown[level], n = m.items.length;
-      switch (e.key) {
-      case 'ArrowDown':
-        setActive(level, (m.active + 1) % n);
-        break;
-      case 'ArrowUp':
-        setActive(level, m.active <= 0 ? n - 1 : m.active - 1);
-        break;
-      case 'ArrowRight':
-        if (m.active >= 0 && tree[m.id - 1][m.active].sub)
-          activate(level, m.active);
-        break;
-      case 'ArrowLeft':
-        if (level > 0)
-          closeFrom(level);
-        break;
-      case 'Enter':
-      case ' ':
-        if (m.active >= 0)
-          activate(level, m.active);
-        break;
-      case 'Escape':
-        finish(0, 0);
-        break;
-      default:
-        break;
-      }
-      e.preventDefault();
-      e.stopPropagation();
-    }
-
-    // A press anywhere off the menus closes them and goes nowhere else.
-    cover.addEventListener('mousedown', function(e) {
-      e.preventDefault();
-      e.stopPropagation();
-      finish(0, 0);
-    });
-    cover.addEventListener('contextmenu', function(e) { e.preventDefault(); });
-    document.addEventListener('keydown', onKey, true);
+    this.open = {closed: false, menuId: 0, value: 0};
     var p = mekaGlut.pointer;
-    show(root, p.clientX, p.clientY);
+    mekaMenu.start(this, module, tree, root, p.clientX, p.clientY);
   },
 
   // ---- boxes ----
@@ -214,7 +97,13 @@ var mekaDesktop = {
     var d = document.createElement('dialog');
     d.className = 'mekaview-box';
     build(d);
-    document.body.appendChild(d);
+    // Named by its title; the program's words are Chinese, the prompt's
+    // English.
+    var title = d.querySelector('h1, label');
+    title.id = 'mekaview-box-title';
+    d.setAttribute('aria-labelledby', title.id);
+    d.lang = title.tagName === 'H1' ? 'zh-Hant' : 'en';
+    this.host().appendChild(d);
     d.addEventListener('close', function() { d.remove(); });
     d.showModal();
     return d;
@@ -282,5 +171,235 @@ var mekaDesktop = {
         resolve(at);
       });
     });
+  },
+};
+
+// The open pop-up menu: the menus shown, root first, each {id, element,
+// items, active}; the keys go to it from the whole document while it is
+// up, and focus moves along its items (a roving tabindex).
+var mekaMenu = {
+  desktop: null,
+  canvas: null,
+  tree: null,
+  shown: [],
+  cover: null,
+  before: null,  // what had focus, given it back at the end
+  onKeyBound: null,
+
+  start: function(desktop, module, tree, root, x, y) {
+    var self = this;
+    this.desktop = desktop;
+    this.canvas = module['canvas'];
+    this.tree = tree;
+    this.shown = [];
+    this.before = document.activeElement;
+    this.cover = document.createElement('div');
+    this.cover.className = 'mekaview-menu-cover';
+    // A press anywhere off the menus closes them and goes nowhere else.
+    this.cover.addEventListener('mousedown', function(e) {
+      e.preventDefault();
+      e.stopPropagation();
+      self.finish(0, 0);
+    });
+    this.cover.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    desktop.host().appendChild(this.cover);
+    this.onKeyBound = this.onKey.bind(this);
+    document.addEventListener('keydown', this.onKeyBound, true);
+    this.show(root, x, y, null).element.focus({preventScroll: true});
+    this.tell(true, []);
+  },
+
+  tell: function(open, labels) {
+    if (this.canvas)
+      this.canvas.dispatchEvent(new CustomEvent('mekaview-menu', {detail: {open: open, labels: labels}}));
+  },
+
+  entry: function(level, index) {
+    return (this.tree[this.shown[level].id - 1] || [])[index];
+  },
+
+  finish: function(menuId, value) {
+    var open = this.desktop.open;
+    if (!open || open.closed || !this.cover)
+      return;
+    open.menuId = menuId;
+    open.value = value;
+    // The labels from the root down to the chosen entry.
+    var labels = [];
+    if (menuId)
+      this.shown.forEach(function(m) {
+        if (m.active >= 0)
+          labels.push(this.tree[m.id - 1][m.active].label);
+      }, this);
+    document.removeEventListener('keydown', this.onKeyBound, true);
+    this.closeFrom(0);
+    this.cover.remove();
+    this.cover = null;
+    if (this.before && this.before.isConnected)
+      this.before.focus({preventScroll: true});
+    this.tell(false, labels);
+    this.desktop.close();
+  },
+
+  setActive: function(level, index) {
+    var m = this.shown[level];
+    m.items.forEach(function(item, i) {
+      item.classList.toggle('active', i === index);
+      item.tabIndex = i === index ? 0 : -1;
+    });
+    m.active = index;
+    if (index >= 0)
+      m.items[index].focus({preventScroll: true});
+  },
+
+  closeFrom: function(level) {
+    while (this.shown.length > level) {
+      var m = this.shown.pop();
+      m.element.remove();
+      if (m.opener)
+        m.opener.setAttribute('aria-expanded', 'false');
+    }
+  },
+
+  show: function(id, x, y, opener) {
+    var self = this;
+    var menu = document.createElement('div');
+    menu.className = 'mekaview-menu';
+    menu.setAttribute('role', 'menu');
+    menu.lang = 'zh-Hant';
+    menu.tabIndex = -1;
+    if (opener)
+      menu.setAttribute('aria-labelledby', opener.id);
+    else
+      menu.setAttribute('aria-label', '\u9078\u55ae');  // 選單, "menu"
+    var level = this.shown.length;
+    var record = {id: id, element: menu, items: [], active: -1, opener: opener};
+    this.shown.push(record);
+    (this.tree[id - 1] || []).forEach(function(entry, index) {
+      var item = document.createElement('div');
+      item.className = 'mekaview-menu-item';
+      item.id = 'mekaview-menu-' + id + '-' + index;
+      item.setAttribute('role', 'menuitem');
+      item.tabIndex = -1;
+      item.textContent = entry.label;
+      if (entry.sub) {
+        item.setAttribute('aria-haspopup', 'menu');
+        item.setAttribute('aria-expanded', 'false');
+        var arrow = document.createElement('span');
+        arrow.className = 'arrow';
+        arrow.setAttribute('aria-hidden', 'true');
+        arrow.textContent = '\u25b8';
+        item.appendChild(arrow);
+      }
+      item.addEventListener('mouseenter', function() {
+        if (entry.sub && self.subOf(level) === entry.sub)
+          return;
+        self.closeFrom(level + 1);
+        self.setActive(level, index);
+        if (entry.sub)
+          self.openSub(level, index);
+      });
+      // A tap on a submenu's item opens it, if the pointer's entering
+      // has not.
+      item.addEventListener('click', function(e) {
+        e.stopPropagation();
+        if (entry.sub && self.subOf(level) !== entry.sub) {
+          self.setActive(level, index);
+          self.openSub(level, index);
+        }
+      });
+      item.addEventListener('mouseup', function(e) {
+        e.stopPropagation();
+        if (!entry.sub) {
+          self.setActive(level, index);
+          self.finish(id, entry.value);
+        }
+      });
+      item.addEventListener('mousedown', function(e) { e.stopPropagation(); e.preventDefault(); });
+      menu.appendChild(item);
+      record.items.push(item);
+    });
+    menu.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    this.desktop.host().appendChild(menu);
+    // Kept inside the page's view.
+    var w = menu.offsetWidth, h = menu.offsetHeight;
+    menu.style.left = Math.max(0, Math.min(x, window.innerWidth - w)) + 'px';
+    menu.style.top = Math.max(0, Math.min(y, window.innerHeight - h)) + 'px';
+    return record;
+  },
+
+  // The menu open below level, if any.
+  subOf: function(level) {
+    var below = this.shown[level + 1];
+    return below ? below.id : 0;
+  },
+
+  openSub: function(level, index) {
+    var entry = this.entry(level, index);
+    var item = this.shown[level].items[index];
+    var r = item.getBoundingClientRect();
+    this.closeFrom(level + 1);
+    item.setAttribute('aria-expanded', 'true');
+    // Beside the item, or below it where the page has no room beside.
+    var x = r.right - 2, y = r.top - 4;
+    var sub = this.show(entry.sub, x, y, item);
+    if (x + sub.element.offsetWidth > window.innerWidth) {
+      sub.element.style.left = Math.max(0, Math.min(r.left + 16, window.innerWidth - sub.element.offsetWidth)) + 'px';
+      sub.element.style.top = Math.max(0, Math.min(r.bottom, window.innerHeight - sub.element.offsetHeight)) + 'px';
+    }
+    sub.element.focus({preventScroll: true});
+  },
+
+  activate: function(level, index) {
+    var entry = this.entry(level, index);
+    if (!entry)
+      return;
+    if (entry.sub) {
+      this.openSub(level, index);
+      this.setActive(level + 1, 0);
+    } else {
+      this.finish(this.shown[level].id, entry.value);
+    }
+  },
+
+  onKey: function(e) {
+    var level = this.shown.length - 1, m = this.shown[level], n = m.items.length;
+    switch (e.key) {
+    case 'ArrowDown':
+      this.setActive(level, (m.active + 1) % n);
+      break;
+    case 'ArrowUp':
+      this.setActive(level, m.active <= 0 ? n - 1 : m.active - 1);
+      break;
+    case 'Home':
+      this.setActive(level, 0);
+      break;
+    case 'End':
+      this.setActive(level, n - 1);
+      break;
+    case 'ArrowRight':
+      if (m.active >= 0 && this.entry(level, m.active).sub)
+        this.activate(level, m.active);
+      break;
+    case 'ArrowLeft':
+      if (level > 0) {
+        this.closeFrom(level);
+        this.setActive(level - 1, this.shown[level - 1].active);
+      }
+      break;
+    case 'Enter':
+    case ' ':
+      if (m.active >= 0)
+        this.activate(level, m.active);
+      break;
+    case 'Escape':
+    case 'Tab':
+      this.finish(0, 0);
+      break;
+    default:
+      break;
+    }
+    e.preventDefault();
+    e.stopPropagation();
   },
 };

@@ -1,13 +1,16 @@
 // The console pass word: words fed through a pipe, read errors, the prompt,
-// and the word dialog's line where standard input brings nothing typed.
-// The real terminal: password_terminal_test.cpp; GTK's real dialog:
-// tests/e2e/password_dialog_e2e.sh.
+// and the setting against what is typed (the table the page is tested
+// with too), and the word dialog's line where standard input brings
+// nothing typed. The real terminal: password_terminal_test.cpp; GTK's real
+// dialog: tests/e2e/password_dialog_e2e.sh.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
 #include <pty.h>
 #include <string>
@@ -16,6 +19,7 @@
 #include <unistd.h>
 
 #include "app/password.h"
+#include "app/settings.h"
 #include "password_cases.h"
 #include "platform/desktop.h"
 #include "platform/desktop_backend.h"
@@ -128,6 +132,48 @@ TEST(PasswordPrompt, IsWrittenWithoutLineBreakBeforeReading)
     std::free(text);
     close(fd);
     wait(nullptr);
+}
+
+// tests/support/squat_passwords.txt, whose columns are described there.
+TEST(SquatPassword, SettingAndTypedLinesAsInTheTable)
+{
+    std::ifstream table(SQUAT_PASSWORDS);
+    ASSERT_TRUE(table.good()) << SQUAT_PASSWORDS;
+    std::string row;
+    int rows = 0;
+    while (std::getline(table, row)) {
+        if (row.empty() || row[0] == '#')
+            continue;
+        rows++;
+        SCOPED_TRACE(row);
+        std::size_t tab1 = row.find('\t'), tab2 = row.find('\t', tab1 + 1);
+        ASSERT_NE(tab2, std::string::npos);
+        std::string setting = row.substr(0, tab1), typed = row.substr(tab1 + 1, tab2 - tab1 - 1);
+        std::string result = row.substr(tab2 + 1);
+        if (setting == "-")
+            unsetenv(squatPasswordVariable);
+        else
+            setenv(squatPasswordVariable, setting.c_str(), 1);
+        bool loaded = loadSettings();
+        unsetenv(squatPasswordVariable);
+        EXPECT_EQ(loaded, result != "refused");
+        if (!loaded)
+            continue;
+
+        std::string input;
+        if (typed != "-") {
+            for (char c : typed)
+                input += c == '|' ? '\n' : c;
+            input += '\n';
+        }
+        int fd = pipeWith(input);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(askPassword(fd, nullptr, "PASSWORD:", squatPassword()), result == "dance");
+        close(fd);
+        wait(nullptr);
+    }
+    EXPECT_GT(rows, 0);
+    loadSettings();
 }
 
 // A word dialog of the test's own: it answers with what the case typed.

@@ -25,9 +25,10 @@ function findChromium() {
   return found;
 }
 
-// The browser and its profile folder, removed by close(); its pages at
-// `deviceScaleFactor` device pixels to a CSS pixel (1 if not given).
-async function launch({deviceScaleFactor = 1} = {}) {
+// The browser and its profile folder, removed by close(). `options` are
+// playwright's for the context (a device's viewport, pixel ratio, touch),
+// with `args` added to chromium's.
+async function launch(options = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'mekaview-chromium-'));
   const args = [
     '--headless', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
@@ -38,9 +39,10 @@ async function launch({deviceScaleFactor = 1} = {}) {
   ];
   if (process.getuid && process.getuid() === 0)
     args.push('--no-sandbox');  // chromium's sandbox will not run as root
+  const {args: more = [], ...device} = options;
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath: findChromium(), headless: true, args,
-    viewport: {width: 1280, height: 1400}, deviceScaleFactor,
+    executablePath: findChromium(), headless: true, args: args.concat(more),
+    viewport: {width: 1280, height: 1400}, ...device,
   });
   return {
     context,

@@ -26,18 +26,7 @@ const states = [
 const armviewPresses = [0, 90, 180];
 const scratch = lib.scratch('web-frames');
 
-// The Linux probe, in its build's bin/ where the textures are.
-function nativeFrame(state) {
-  const ppm = path.join(scratch, `${state}-linux.ppm`);
-  return new Promise((resolve, reject) => {
-    execFile(opts.xvfb, [opts.native, state, ppm], {cwd: path.dirname(opts.native), timeout: 60000},
-      (err, stdout, stderr) => {
-        if (err)
-          return reject(new Error(`Linux frame_probe ${state}: ${err.message} ${stderr}`));
-        resolve({pose: stdout, image: lib.readPpm(ppm)});
-      });
-  });
-}
+const nativeFrame = (state) => lib.nativeFrame(opts.xvfb, opts.native, state, scratch);
 
 // armview on Linux, on its own Xvfb, beside the probe in the Linux build.
 function nativeArmview(presses) {

@@ -1,10 +1,13 @@
 // The page as a person uses it, through real mouse and keyboard events in
-// headless chromium: the menu at the pointer, the keyboard in it, the walk
-// under the open menu, the help box, the pass word, 離開程式, armview's r
-// and its reshape. Whether mekaview animates is told by the frames it
-// shows (it draws only on demand) and by the canvas's pixels.
+// headless chromium: the keys with no click, Tab, the menu from the
+// keyboard, the canvas's name, the menu at the pointer, the keyboard in
+// it, the walk under the open menu, the help box, the pass word, 離開程式
+// and the start again, armview's r and its reshape. Whether mekaview
+// animates is told by the frames it shows (it draws only on demand) and by
+// the canvas's pixels.
 'use strict';
 const assert = require('assert');
+const fs = require('fs');
 const path = require('path');
 const lib = require('./web_test_lib.js');
 
@@ -19,9 +22,10 @@ async function start(config = {}) {
   const s = await lib.openPage(opts.page,
     {'/config.js': `var mekaviewConfig = ${JSON.stringify(settings)};\n`});
   await s.page.goto(s.url);
+  // (or mekaview's end, where it refuses its setting)
   await lib.waitFor(s.page, 'the first frames of both programs', () => {
     const p = window.mekaviewPage;
-    return p && p.mekaview.module && p.mekaview.module.frames > 0 &&
+    return p && (p.mekaview.ended || (p.mekaview.module && p.mekaview.module.frames > 0)) &&
            p.armview.module && p.armview.module.frames > 0;
   });
   return s;
@@ -76,19 +80,73 @@ async function withPage(config, fn) {
   }
 }
 
-// The pass word: what the page is configured with, what is typed (null:
-// Escape), and whether the dance starts.
-const passwords = [
-  [{}, 'vimpo', true],
-  [{}, 'vimpa', false],
-  [{}, null, false],
-  [{squatPassword: 'robot7'}, 'vimpo', false],
-  [{squatPassword: 'robot7'}, 'robot7', true],
-  [{squatPassword: 'abcdefghijk'}, 'abcdefghijk', true],
-  [{squatPassword: 'abcdefghijk'}, 'abcdefghijkl', false],  // 12 bytes: refused whole
-];
+// The pass word: the setting in config.js, the lines typed at the prompt
+// (null: Escape) and what comes of it, from the table the Linux program
+// is tested with (tests/support/squat_passwords.txt).
+const passwords = fs.readFileSync(path.join(__dirname, '../support/squat_passwords.txt'), 'utf8')
+  .split('\n').filter((row) => row && !row.startsWith('#')).map((row) => {
+    const [setting, typed, result] = row.split('\t');
+    return [setting === '-' ? {} : {squatPassword: setting}, typed === '-' ? null : typed.split('|'), result];
+  });
+
+// The keys that open the menu from the keyboard, at the canvas's centre.
+const menuKeys = ['ContextMenu', 'Shift+F10'];
 
 lib.runCases([
+  ['a key right after load, with no click, turns the robot; the canvas shows its focus', () => withPage({}, async (page) => {
+    assert.ok(await page.evaluate(() => document.activeElement.id === 'mekaview' &&
+                                        document.activeElement.matches(':focus-visible')),
+              'the canvas has no visible focus after load');
+    const before = await canvas(page);
+    const f = await frames(page);
+    await page.keyboard.press('a');
+    await moreFrames(page, f, 1, 'the frame after a');
+    assert.ok(changed(before, await canvas(page)) > 1000, 'a did not turn the robot');
+  })],
+
+  ['Tab and Shift+Tab leave the canvas, and are not the program\'s', () => withPage({}, async (page) => {
+    const focused = () => page.evaluate(() => document.activeElement.id);
+    const before = await canvas(page);
+    await page.keyboard.press('Tab');
+    assert.strictEqual(await focused(), 'armview');
+    await page.keyboard.press('Shift+Tab');
+    assert.strictEqual(await focused(), 'mekaview');
+    await page.keyboard.press('Shift+Tab');
+    assert.strictEqual(await focused(), 'mekaview-menu-button');
+    await lib.browserFrames(page, 5);
+    assert.strictEqual(changed(before, await canvas(page)), 0);
+  })],
+
+  ...menuKeys.map((key) => [`${key} opens the menu at the canvas's centre, with the focus in it`,
+    () => withPage({}, async (page) => {
+      await page.keyboard.press(key);
+      const menu = page.locator('.mekaview-menu').first();
+      await menu.waitFor({state: 'visible', timeout: 10000});
+      const r = await menu.boundingBox(), c = await page.locator('#mekaview').boundingBox();
+      assert.ok(Math.abs(r.x - (c.x + c.width / 2)) <= 2 && Math.abs(r.y - (c.y + c.height / 2)) <= 2,
+                `menu at ${r.x},${r.y}`);
+      assert.ok(await page.evaluate(() => document.activeElement.closest('[role=menu]') !== null),
+                'the focus is not in the menu');
+      await page.keyboard.press('ArrowDown');
+      assert.strictEqual(await page.evaluate(() => document.activeElement.textContent.trim()), '五花八門▸');
+      assert.strictEqual(await page.locator('.mekaview-menu-item').first().getAttribute('aria-haspopup'), 'menu');
+      await page.keyboard.press('ArrowRight');
+      assert.strictEqual(await page.locator('.mekaview-menu-item').first().getAttribute('aria-expanded'), 'true');
+      await page.keyboard.press('Escape');
+      await menu.waitFor({state: 'detached', timeout: 10000});
+      assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'mekaview', 'the focus is not given back');
+    })]),
+
+  ['the canvas is named after what the robot does', () => withPage({}, async (page) => {
+    const label = () => page.locator('#mekaview').getAttribute('aria-label');
+    await lib.waitFor(page, 'the name at rest',
+                      () => document.getElementById('mekaview').getAttribute('aria-label').endsWith('standing still'));
+    await chooseMode(page, '走路模式');
+    await lib.waitFor(page, 'the name of the walk',
+                      () => document.getElementById('mekaview').getAttribute('aria-label') === 'mekaview: the robot walking');
+    assert.strictEqual(await label(), 'mekaview: the robot walking');
+  })],
+
   ['the menu opens at the pointer with every label, and nothing moves', () => withPage({}, async (page) => {
     const before = await frames(page);
     const {menu, at} = await rightClick(page, 420, 260);
@@ -146,24 +204,38 @@ lib.runCases([
     assert.ok(changed(before, await canvas(page)) > 1000, 'a turns the robot once the box is gone');
   })],
 
-  ...passwords.map(([config, typed, right]) => [
+  ...passwords.map(([config, typed, result]) => [
     `pass word ${JSON.stringify(config.squatPassword || null)}, typed ${JSON.stringify(typed)}: ` +
-    (right ? 'the dance' : '錯誤密碼'), () => withPage(config, async (page) => {
+    {dance: 'the dance', wrong: '錯誤密碼', refused: 'refused at start'}[result],
+    () => withPage(config, async (page) => {
+      if (result === 'refused') {
+        // As on Linux: one line saying why, and the program ends with 2.
+        await lib.waitFor(page, 'the program to end', () => window.mekaviewPage.mekaview.ended);
+        assert.strictEqual(await page.evaluate(() => window.mekaviewPage.mekaview.status), 2);
+        assert.match(await page.locator('#mekaview-status').innerText(),
+          /MEKAVIEW_SQUAT_PASSWORD can never be typed at the prompt: it is longer than 11 bytes/);
+        return;
+      }
       await chooseMode(page, '爽啦模式');
       let d = await box(page);
       assert.strictEqual(await d.locator('p').innerText(), '請輸入密碼');
       await d.locator('button').click();
       const prompt = page.locator('dialog.mekaview-box input[type=password]');
-      await prompt.waitFor({state: 'visible', timeout: 10000});
-      assert.match(await page.locator('dialog.mekaview-box label').innerText(), /PASSWORD:/);
       const f = await frames(page);
-      if (typed === null) {
-        await page.keyboard.press('Escape');
-      } else {
-        await page.keyboard.type(typed);
-        await page.keyboard.press('Enter');
+      for (const line of typed || [null]) {
+        // An empty Return: the prompt's dialog comes again for the next line.
+        await prompt.waitFor({state: 'visible', timeout: 10000});
+        assert.match(await page.locator('dialog.mekaview-box label').innerText(), /PASSWORD:/);
+        const asked = await prompt.elementHandle();
+        if (line === null) {
+          await page.keyboard.press('Escape');
+        } else {
+          await page.keyboard.type(line);
+          await page.keyboard.press('Enter');
+        }
+        await asked.waitForElementState('hidden', {timeout: 10000});
       }
-      if (right) {
+      if (result === 'dance') {
         await moreFrames(page, f, 20, 'the squat dance to draw 20 frames');
         assert.strictEqual(await page.locator('dialog').count(), 0);
       } else {
@@ -185,6 +257,8 @@ lib.runCases([
     await lib.waitFor(page, 'the program to end', () => window.mekaviewPage.mekaview.ended);
     assert.strictEqual(await page.evaluate(() => window.mekaviewPage.mekaview.status), 1);
     assert.match(await page.locator('#mekaview-status').innerText(), /ended \(exit status 1\)/);
+    assert.strictEqual(await page.locator('#mekaview-status').evaluate((e) => getComputedStyle(e).color),
+                       'rgb(34, 34, 34)', 'the end is not shown in the neutral colour');
     const f = await frames(page);
     const c = await page.locator('#mekaview').boundingBox();
     await page.mouse.click(c.x + 300, c.y + 300, {button: 'right'});
@@ -193,6 +267,20 @@ lib.runCases([
     assert.strictEqual(await frames(page), f, 'frames after the end');
     assert.strictEqual(await page.locator('.mekaview-menu, dialog').count(), 0);
     assert.ok((await frames(page, 'armview')) > 0, 'armview is not stopped with it');
+  })],
+
+  ['after 離開程式, the button starts mekaview again', () => withPage({}, async (page) => {
+    await rightClick(page, 300, 200);
+    await item(page, '離開程式').click();
+    await lib.waitFor(page, 'the program to end', () => window.mekaviewPage.mekaview.ended);
+    await page.locator('#mekaview-status button').click();
+    await lib.waitFor(page, 'the first frame again', () => {
+      const m = window.mekaviewPage.mekaview;
+      return !m.ended && m.module && m.module.frames > 0;
+    });
+    assert.strictEqual(await page.locator('#mekaview-status').innerText(), '');
+    await chooseMode(page, '走路模式');
+    await moreFrames(page, await frames(page), 20, 'the walk after the start again');
   })],
 
   ['armview: r swings the gun down, 180 times at most; the canvas reshapes', () => withPage({}, async (page) => {

@@ -2,10 +2,11 @@
 // served from a folder, bounded waits that say what they waited for, the
 // browser's frames, and pictures read from a canvas.
 'use strict';
+const {execFile} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const {launch} = require('./browser.js');
+const zlib = require('zlib');
 const {serve} = require('../../tools/web/serve.js');
 
 // --name value pairs.
@@ -24,14 +25,14 @@ function scratch(label) {
   return fs.mkdtempSync(path.join(os.tmpdir(), `mekaview-${label}-`));
 }
 
-// A browser, a server of folder (with `files` in place of some names), and
-// the page; console errors and page errors are collected in `problems`.
-// `browserOptions` go to launch() (browser.js).
-async function openPage(folder, files = {}, browserOptions = {}) {
+// A browser (with the context's `options`, browser.js), a server of
+// folder (with `files` in place of some names), and the page; console
+// errors and page errors are collected in `problems`.
+async function openPage(folder, files = {}, options = {}) {
   const server = await serve(folder, 0, files);
   let browser;
   try {
-    browser = await launch(browserOptions);
+    browser = await require('./browser.js').launch(options);
   } catch (e) {
     server.close();
     throw e;
@@ -44,7 +45,7 @@ async function openPage(folder, files = {}, browserOptions = {}) {
       problems.push(`console: ${m.text()}`);
   });
   return {
-    page, problems, url: server.url,
+    page, problems, url: server.url, context: browser.context,
     close: async () => {
       await browser.close();
       server.close();
@@ -107,6 +108,76 @@ function writePpm(file, image) {
                                         Buffer.from(image.rgb)]));
 }
 
+// A PNG's pixels (8 bits, RGB or RGBA, not interlaced: what the browsers'
+// screenshots are), RGB, top row first.
+function readPng(bytes) {
+  let at = 8, width = 0, height = 0, channels = 0;
+  const data = [];
+  while (at < bytes.length) {
+    const length = bytes.readUInt32BE(at), type = bytes.toString('latin1', at + 4, at + 8);
+    const chunk = bytes.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = chunk.readUInt32BE(0);
+      height = chunk.readUInt32BE(4);
+      channels = {2: 3, 6: 4}[chunk[9]];
+      if (chunk[8] !== 8 || !channels || chunk[12] !== 0)
+        throw new Error(`a PNG of depth ${chunk[8]}, colour type ${chunk[9]}, interlace ${chunk[12]}`);
+    } else if (type === 'IDAT') {
+      data.push(chunk);
+    }
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const rows = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let i = 0; i < stride; i++) {
+      const a = i >= channels ? rows[y * stride + i - channels] : 0;
+      const b = y > 0 ? rows[(y - 1) * stride + i] : 0;
+      const c = y > 0 && i >= channels ? rows[(y - 1) * stride + i - channels] : 0;
+      let v = line[i];
+      if (filter === 1) v += a;
+      else if (filter === 2) v += b;
+      else if (filter === 3) v += (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      rows[y * stride + i] = v & 255;
+    }
+  }
+  const rgb = Buffer.alloc(width * height * 3);
+  for (let i = 0, j = 0; i < rows.length; i += channels, j += 3)
+    rows.copy(rgb, j, i, i + 3);
+  return {width, height, rgb};
+}
+
+// The part of image at x, y, width by height.
+function crop(image, x, y, width, height) {
+  const rgb = Buffer.alloc(width * height * 3);
+  for (let row = 0; row < height; row++) {
+    const from = ((y + row) * image.width + x) * 3;
+    image.rgb.copy(rgb, row * width * 3, from, from + width * 3);
+  }
+  return {width, height, rgb};
+}
+
+// The Linux frame probe's frame of `state` and its pose, on a private Xvfb
+// (xvfb, tools/with-xvfb.sh), run in its build's bin/ where the textures are.
+function nativeFrame(xvfb, native, state, folder) {
+  const ppm = path.join(folder, `${state}-linux.ppm`);
+  return new Promise((resolve, reject) => {
+    execFile(xvfb, [native, state, ppm], {cwd: path.dirname(native), timeout: 60000},
+      (err, stdout, stderr) => {
+        if (err)
+          return reject(new Error(`Linux frame_probe ${state}: ${err.message} ${stderr}`));
+        resolve({pose: stdout, image: readPpm(ppm)});
+      });
+  });
+}
+
 // Pixels of a and b (same size) with some channel more than `tolerance`
 // (a fraction of the range) apart, and a picture of where.
 function differingPixels(a, b, tolerance) {
@@ -152,4 +223,4 @@ async function runCases(cases) {
 const programPage = {'/program.html': fs.readFileSync(path.join(__dirname, 'program.html'))};
 
 module.exports = {options, scratch, programPage, openPage, waitFor, browserFrames, readCanvas,
-                  readPpm, writePpm, differingPixels, runCases};
+                  readPpm, writePpm, readPng, crop, nativeFrame, differingPixels, runCases};

@@ -3,53 +3,164 @@
 //   node tools/web/serve.js [FOLDER] [PORT]      (PORT 0: any free one)
 // The tests start it in their own process (serve(folder, port, files)),
 // where `files` puts other contents under some names (a config.js).
+//
+// Any web page the user visits can send requests here, so no request may
+// end the server or reach outside the folder: a name that is not plain
+// (a NUL, bad or encoded separators, `..`, too long) gets 400, one that is
+// not a regular file inside the folder (a symlink out included) 404.
+// Every answer is `Cache-Control: no-cache` with an ETag: the browser asks
+// again each time and gets 304 while the file is the same, so a new build
+// is seen at the next load; the page's service worker keeps its own copies
+// under the build's version. Bodies are sent with brotli or gzip when the
+// browser takes them.
 'use strict';
+const crypto = require('crypto');
 const http = require('http');
 const fs = require('fs');
 const path = require('path');
+const zlib = require('zlib');
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.css': 'text/css; charset=utf-8',
+  '.json': 'application/json', '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png', '.svg': 'image/svg+xml', '.ico': 'image/x-icon',
 };
+// Already compressed: sent as they are.
+const packed = new Set(['.png', '.ico']);
+const longestName = 1024;
+
+// The file name a request path stands for, or null if it is not a plain
+// one: encoded separators (%2F, %5C) are refused, and the segments are
+// judged once decoded, so %2E%2E is refused as .. is.
+function requestName(url) {
+  const raw = url.split('?')[0].split('#')[0];
+  if (raw.length > longestName || !raw.startsWith('/') || raw.includes('\\'))
+    return null;
+  let name;
+  try {
+    name = decodeURIComponent(raw);
+  } catch (e) {
+    return null;  // bad percent-encoding
+  }
+  if (/[\0-\x1f\\]/.test(name) || /%2f|%5c/i.test(raw))
+    return null;
+  const parts = name.split('/').slice(1);
+  if (parts.some((p, i) => p === '.' || p === '..' || (p === '' && i < parts.length - 1)))
+    return null;
+  return name.endsWith('/') ? name + 'index.html' : name;
+}
+
+// The encodings the browser takes, best first, from Accept-Encoding.
+function accepted(header) {
+  const taken = new Set();
+  for (const item of String(header || '').split(',')) {
+    const [coding, ...params] = item.trim().toLowerCase().split(';');
+    const q = params.map((p) => p.trim()).find((p) => p.startsWith('q='));
+    if (!q || Number(q.slice(2)) > 0)
+      taken.add(coding);
+  }
+  return ['br', 'gzip'].filter((c) => taken.has(c));
+}
+
+// One body in each encoding it was asked in, with its ETag, made once per
+// version of the file.
+const bodies = new Map();
+function representation(key, body, coding) {
+  let entry = bodies.get(key);
+  if (!entry || !entry.body.equals(body)) {
+    const hash = crypto.createHash('sha256').update(body).digest('base64url').slice(0, 27);
+    entry = {body, hash, coded: {}};
+    bodies.set(key, entry);
+  }
+  if (!coding)
+    return {body, etag: `"${entry.hash}"`};
+  if (!entry.coded[coding])
+    entry.coded[coding] = coding === 'br'
+      ? zlib.brotliCompressSync(body, {params: {[zlib.constants.BROTLI_PARAM_QUALITY]: 6}})
+      : zlib.gzipSync(body, {level: 9});
+  return {body: entry.coded[coding], etag: `"${entry.hash}-${coding}"`};
+}
+
+// Whether If-None-Match names this ETag (weakly, as for a GET).
+function unchanged(header, etag) {
+  if (!header)
+    return false;
+  const plain = (t) => t.trim().replace(/^W\//, '');
+  return header.split(',').some((t) => t.trim() === '*' || plain(t) === etag);
+}
 
 function serve(folder, port, files = {}) {
-  const root = path.resolve(folder);
-  const server = http.createServer((req, res) => {
-    let name;
-    try {
-      name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    } catch (e) {
-      res.writeHead(400).end();
-      return;
+  const root = fs.realpathSync(path.resolve(folder));
+  let hosts = [];
+
+  function answer(req, res) {
+    const refuse = (status) => {
+      res.writeHead(status, {'Content-Type': 'text/plain; charset=utf-8'});
+      res.end(req.method === 'HEAD' ? undefined : `${http.STATUS_CODES[status]}\n`);
+    };
+    // Only our own address: a page of a name rebound to 127.0.0.1 is refused.
+    if (!hosts.includes(String(req.headers.host).toLowerCase()))
+      return refuse(400);
+    if (req.method !== 'GET' && req.method !== 'HEAD') {
+      res.setHeader('Allow', 'GET, HEAD');
+      return refuse(405);
     }
-    if (name.endsWith('/'))
-      name += 'index.html';
+    const name = requestName(req.url);
+    if (name === null)
+      return refuse(400);
+
     const send = (body) => {
-      res.writeHead(200, {'Content-Type': types[path.extname(name)] || 'application/octet-stream',
-                          'Cache-Control': 'no-store'});
-      res.end(body);
+      const ext = path.extname(name);
+      const small = packed.has(ext) || body.length < 256;
+      const coding = small ? undefined : accepted(req.headers['accept-encoding'])[0];
+      const r = representation(name, Buffer.from(body), coding);
+      const headers = {
+        'Content-Type': types[ext] || 'application/octet-stream',
+        'Cache-Control': 'no-cache', 'ETag': r.etag, 'Vary': 'Accept-Encoding',
+        'X-Content-Type-Options': 'nosniff',
+      };
+      if (unchanged(req.headers['if-none-match'], r.etag)) {
+        res.writeHead(304, headers);
+        return res.end();
+      }
+      if (coding)
+        headers['Content-Encoding'] = coding;
+      headers['Content-Length'] = r.body.length;
+      res.writeHead(200, headers);
+      res.end(req.method === 'HEAD' ? undefined : r.body);
     };
     if (Object.prototype.hasOwnProperty.call(files, name))
       return send(files[name]);
-    // Only what lies inside the folder, and only regular files.
-    const file = path.join(root, path.normalize(name));
-    if (!file.startsWith(root + path.sep)) {
-      res.writeHead(403).end();
-      return;
-    }
-    fs.stat(file, (err, st) => {
-      if (err || !st.isFile()) {
-        res.writeHead(404).end();
-        return;
-      }
-      fs.readFile(file, (err2, body) => (err2 ? res.writeHead(500).end() : send(body)));
+
+    // Only regular files whose real path lies inside the folder.
+    fs.realpath(path.join(root, name), (err, file) => {
+      if (err || !file.startsWith(root + path.sep))
+        return refuse(404);
+      fs.stat(file, (err2, st) => {
+        if (err2 || !st.isFile())
+          return refuse(404);
+        fs.readFile(file, (err3, body) => (err3 ? refuse(404) : send(body)));
+      });
     });
+  }
+
+  const server = http.createServer((req, res) => {
+    try {
+      answer(req, res);
+    } catch (e) {
+      console.error(`serve: ${req.method} ${req.url.slice(0, 80)}: ${e.message}`);
+      if (!res.headersSent)
+        res.writeHead(500);
+      res.end();
+    }
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', () => {
-      resolve({url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()});
+      const p = server.address().port;
+      hosts = [`127.0.0.1:${p}`, `localhost:${p}`];
+      resolve({url: `http://127.0.0.1:${p}/`, close: () => server.close()});
     });
   });
 }

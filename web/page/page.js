@@ -1,71 +1,400 @@
 // Starts both programs on their canvases. What each program is doing is
 // in window.mekaviewPage[name]: the module (its `frames` shown so far),
-// and, once it has ended, its exit status.
+// and, once it has ended, its exit status. Around the programs: the
+// loading indicator and plain sentences for what fails to load, the end
+// with a button to start again, the canvas's name for a screen reader,
+// the menu from a long press, the Menu button and the keyboard, the
+// program's keys as buttons, the help, and the offline copy.
 (function() {
   var config = window.mekaviewConfig || {};
   var page = window.mekaviewPage = {};
 
-  function start(name, factory, env) {
-    var canvas = document.getElementById(name);
+  // ---- what each canvas is called, as the program's state changes ----
+
+  var modeActions = {
+    '\u5c55\u793a\u6a21\u5f0f': '',                          // 展示模式
+    '\u8d70\u8def\u6a21\u5f0f': 'walking',                   // 走路模式
+    '\u723d\u5566\u6a21\u5f0f': 'doing the squat dance',     // 爽啦模式
+    '\u8e22\u7403\u6a21\u5f0f': 'kicking a ball',            // 踢球模式
+    '\u6b66\u88dd\u6a21\u5f0f': 'armed and firing',          // 武裝模式
+    '\u98db\u884c\u6a21\u5f0f': 'flying',                    // 飛行模式
+    '\u8b8a\u8eab\u6a21\u5f0f': 'changing shape',            // 變身模式
+  };
+  var subjects = {mekaview: 'the robot', armview: 'one robot arm in wireframe'};
+
+  function name(state) {
+    var s = state.name + ': ' + subjects[state.name];
+    if (state.failed)
+      return s + ', not running';
+    if (state.ended)
+      return s + ', ended';
+    if (!state.module || !state.module.frames)
+      return s + ', loading';
+    if (!state.moving)
+      return s + ', standing still';
+    return s + ' ' + (state.action || 'moving');
+  }
+
+  function rename(state) {
+    var text = name(state);
+    if (state.canvas.getAttribute('aria-label') !== text)
+      state.canvas.setAttribute('aria-label', text);
+  }
+
+  // Moving: drawing frame after frame, as an animation or a held key does.
+  setInterval(function() {
+    for (var n in page) {
+      var state = page[n], frames = state.module ? state.module.frames : 0;
+      state.moving = frames - state.lastFrames >= 5;
+      state.lastFrames = frames;
+      rename(state);
+    }
+  }, 500);
+
+  // ---- the menu from a long press, the Menu button and the keyboard ----
+
+  // As the right button gives it: pressed and released at x, y.
+  function openMenu(state, x, y) {
+    if (!state.module || state.ended)
+      return;
+    var at = {clientX: x, clientY: y, button: 2, bubbles: true, cancelable: true, view: window};
+    state.canvas.dispatchEvent(new MouseEvent('mousedown', Object.assign({buttons: 2}, at)));
+    window.dispatchEvent(new MouseEvent('mouseup', Object.assign({buttons: 0}, at)));
+  }
+
+  function openMenuAtCentre(state) {
+    var r = state.canvas.getBoundingClientRect();
+    openMenu(state, Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2));
+  }
+
+  function stateOf(target) {
+    for (var n in page)
+      if (page[n].canvas === target)
+        return page[n];
+    return null;
+  }
+
+  // Before the program's own listener: Tab and Shift+Tab move on as on any
+  // page, the menu key and Shift+F10 open the menu.
+  window.addEventListener('keydown', function(e) {
+    var state = stateOf(e.target);
+    if (!state)
+      return;
+    if (e.key === 'Tab') {
+      e.stopPropagation();
+    } else if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey)) {
+      e.preventDefault();
+      e.stopPropagation();
+      openMenuAtCentre(state);
+    } else if (e.key === 'f') {
+      state.action = 'firing';
+    }
+  }, true);
+
+  // A finger held still for 500 ms, or the browser's own long press.
+  var press = null;  // {state, id, x, y, timer, opened}
+  var letGo = false;  // that finger has just been lifted
+  function endPress() {
+    if (press)
+      clearTimeout(press.timer);
+    press = null;
+  }
+  function pressed(state, e) {
+    endPress();
+    if (e.pointerType !== 'touch' && e.pointerType !== 'pen')
+      return;
+    var p = press = {state: state, id: e.pointerId, x: e.clientX, y: e.clientY, opened: false};
+    p.timer = setTimeout(function() { longPress(p); }, 500);
+  }
+  function longPress(p) {
+    if (press !== p || p.opened)
+      return;
+    p.opened = true;
+    openMenu(p.state, p.x, p.y);
+  }
+
+  function wire(state) {
+    var canvas = state.canvas;
+    canvas.addEventListener('pointerdown', function(e) { pressed(state, e); });
+    canvas.addEventListener('pointermove', function(e) {
+      if (press && press.id === e.pointerId && Math.hypot(e.clientX - press.x, e.clientY - press.y) > 10)
+        endPress();
+    });
+    canvas.addEventListener('pointerup', function(e) {
+      if (press && press.opened && press.id === e.pointerId)
+        letGo = true;
+      endPress();
+    });
+    canvas.addEventListener('pointercancel', endPress);
+    // The finger that opened the menu lets go: that is no tap (no left
+    // button, nothing chosen, the menu stays).
+    canvas.addEventListener('touchend', function(e) {
+      if (letGo)
+        e.preventDefault();
+      letGo = false;
+    });
+    canvas.addEventListener('contextmenu', function(e) {
+      e.preventDefault();
+      if (press && press.state === state)
+        longPress(press);
+    });
+    canvas.addEventListener('mekaview-menu', function(e) {
+      var button = document.getElementById(state.name + '-menu-button');
+      if (button)
+        button.setAttribute('aria-expanded', String(e.detail.open));
+      var chosen = e.detail.labels[e.detail.labels.length - 1];
+      if (chosen in modeActions)
+        state.action = modeActions[chosen];
+    });
+  }
+
+  // ---- loading, failing, ending, starting again ----
+
+  function fetchFile(file) {
+    return fetch(file).then(function(r) {
+      if (!r.ok)
+        throw new Error('Could not load ' + file + ': the server answered ' + r.status +
+                        (r.statusText ? ' ' + r.statusText : '') + '. Reload the page later.');
+      return r.arrayBuffer();
+    }, function() {
+      throw new Error('Could not load ' + file + ': check the connection, then reload.');
+    }).then(null, function(e) {
+      // A body cut off on the way.
+      if (/^Could not load/.test(e.message))
+        throw e;
+      throw new Error('Could not load ' + file + ': check the connection, then reload.');
+    });
+  }
+
+  function start(name, factoryName, withData, env) {
+    var state = page[name] = page[name] || {
+      name: name, canvas: null, files: null, lastFrames: 0, moving: false, action: '',
+    };
+    Object.assign(state, {module: null, running: false, ended: false, failed: false, status: null,
+                          errors: []});
+    var old = document.getElementById(name);
+    // A program started again gets a fresh canvas: nothing of the last one's
+    // listeners or GL context stays.
+    state.canvas = state.canvas ? old.cloneNode(false) : old;
+    if (state.canvas !== old)
+      old.replaceWith(state.canvas);
+    var canvas = state.canvas;
     var status = document.getElementById(name + '-status');
-    var state = page[name] = {module: null, running: false, ended: false, status: null, errors: []};
+    var loading = document.getElementById(name + '-loading');
+    wire(state);
+    status.classList.remove('ended');
+    status.textContent = '';
+    loading.hidden = false;
+    rename(state);
+
     function say(text) {
       status.textContent = text;
     }
-    var module = {
-      canvas: canvas,
-      // mekaview's window stays 1200 x 600 in whatever room the layout
-      // gives its canvas; armview's follows its frame, which reshapes it.
-      fixedWindow: name === 'mekaview',
-      thisProgram: name,
-      preserveDrawingBuffer: !!config.preserveDrawingBuffer,
-      print: function(text) { console.log(text); },
-      printErr: function(text) {
-        console.warn(text);
-        state.errors.push(text);
-        say(state.errors.join('\n'));
-      },
-      preRun: [function(m) {
-        for (var key in env)
-          m.ENV[key] = env[key];
-      }],
-      onFail: say,
-      postRun: [function() { state.running = true; }],
-      // exit(): the program has ended; nothing of it runs any more. (The
-      // same call comes, with status 0, when main first waits for the
-      // browser and so returns to it: the program goes on then.)
-      quit: function(code, toThrow) {
-        if (!state.running && code === 0)
+    function fail(text) {
+      state.failed = true;
+      loading.hidden = true;
+      say(text);
+      rename(state);
+    }
+    function ended(code) {
+      state.ended = true;
+      state.status = code;
+      loading.hidden = true;
+      rename(state);
+      if (state.failed)
+        return;  // its own sentence stays
+      say((state.errors.length ? state.errors.join('\n') + '\n' : '') +
+          name + ' has ended (exit status ' + code + ').');
+      status.classList.add('ended');
+      var again = document.createElement('button');
+      again.type = 'button';
+      again.textContent = 'Start ' + name + ' again';
+      again.addEventListener('click', function() { run(); });
+      status.appendChild(again);
+    }
+
+    // Until the first frame, the indicator.
+    function watch() {
+      if (state.module && state.module.frames > 0) {
+        loading.hidden = true;
+        rename(state);
+        if (name === 'mekaview' && (document.activeElement === document.body || !document.activeElement))
+          canvas.focus();
+      } else if (!state.failed && !state.ended) {
+        requestAnimationFrame(watch);
+      }
+    }
+
+    var files = state.files || Promise.all([
+      typeof window[factoryName] === 'function' ? null :
+        Promise.reject(new Error('Could not load ' + name + '.js: check the connection, then reload.')),
+      fetchFile(name + '.wasm'),
+      withData ? fetchFile(name + '.data') : null,
+    ]);
+    // Kept for a start again, once loaded.
+    files.then(function() {
+      state.files = files;
+      if (name === 'mekaview')
+        keepOffline();
+    }, function() {});
+
+    function run() {
+      start(name, factoryName, withData, env);
+    }
+
+    files.then(function(loaded) {
+      var wasm = loaded[1], data = loaded[2];
+      var module = {
+        canvas: canvas,
+        // mekaview's window stays 1200 x 600 in whatever room the layout
+        // gives its canvas; armview's follows its frame, which reshapes it.
+        fixedWindow: name === 'mekaview',
+        thisProgram: name,
+        preserveDrawingBuffer: !!config.preserveDrawingBuffer,
+        print: function(text) { console.log(text); },
+        printErr: function(text) {
+          console.warn(text);
+          state.errors.push(text);
+          say(state.errors.join('\n'));
+        },
+        instantiateWasm: function(imports, done) {
+          WebAssembly.instantiate(wasm, imports).then(function(r) { done(r.instance, r.module); },
+            function() { fail('Could not start ' + name + ': ' + name + '.wasm is damaged. Reload the page.'); });
+          return {};
+        },
+        getPreloadedPackage: function() { return data; },
+        preRun: [function(m) {
+          for (var key in env)
+            m.ENV[key] = env[key];
+        }],
+        onFail: fail,
+        onAbort: function() {
+          if (!state.failed && !state.ended)
+            fail(name + ' has stopped on an error. Reload the page to start it again.');
+        },
+        postRun: [function() { state.running = true; }],
+        // exit(): the program has ended; nothing of it runs any more. (The
+        // same call comes, with status 0, when main first waits for the
+        // browser and so returns to it: the program goes on then.)
+        quit: function(code, toThrow) {
+          if (!state.running && code === 0)
+            throw toThrow;
+          ended(code);
           throw toThrow;
-        state.ended = true;
-        state.status = code;
-        say((state.errors.length ? state.errors.join('\n') + '\n' : '') +
-            name + ' has ended (exit status ' + code + '). Reload the page to start it again.');
-        throw toThrow;
-      },
-    };
-    factory(module).then(function(m) { state.module = m; });
-    return canvas;
+        },
+      };
+      window[factoryName](module).then(function(m) { state.module = m; }, function() {});
+      state.module = null;
+      requestAnimationFrame(watch);
+    }, function(e) {
+      fail(e.message);
+    });
   }
 
   // The end of a program comes as an exception out of its last turn: it
   // has been said on the page already.
-  function ended(e) {
+  function isEnd(e) {
     if (e && e.name === 'ExitStatus')
       return true;
   }
   window.addEventListener('error', function(e) {
-    if (ended(e.error))
+    if (isEnd(e.error))
       e.preventDefault();
   });
   window.addEventListener('unhandledrejection', function(e) {
-    if (ended(e.reason))
+    if (isEnd(e.reason))
       e.preventDefault();
   });
 
+  // ---- the program's keys as buttons ----
+
+  // Each press gives the key as the keyboard does, and repeats it while
+  // held as a keyboard does: after 500 ms, 30 times a second.
+  function wireControls(name) {
+    var box = document.getElementById(name + '-controls');
+    if (!box)
+      return;
+    if (config.onScreenControls === true || config.onScreenControls === false)
+      document.body.classList.add(config.onScreenControls ? 'controls-on' : 'controls-off');
+    var held = null;
+    function key(k, repeat) {
+      var state = page[name];
+      if (!state || !state.canvas)
+        return;
+      state.canvas.dispatchEvent(new KeyboardEvent('keydown', {key: k, repeat: repeat, bubbles: true,
+                                                               cancelable: true}));
+      if (k === 'f')
+        state.action = 'firing';
+    }
+    function release() {
+      if (held) {
+        clearTimeout(held.timer);
+        clearInterval(held.timer);
+      }
+      held = null;
+    }
+    box.querySelectorAll('button[data-key]').forEach(function(button) {
+      var k = button.dataset.key;
+      button.addEventListener('pointerdown', function(e) {
+        if (e.button !== 0)
+          return;
+        e.preventDefault();  // the focus stays where the keys go
+        release();
+        var h = held = {};
+        button.setPointerCapture(e.pointerId);
+        key(k, false);
+        h.timer = setTimeout(function() {
+          if (held === h)
+            h.timer = setInterval(function() { key(k, true); }, 1000 / 30);
+        }, 500);
+      });
+      ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function(type) {
+        button.addEventListener(type, release);
+      });
+      // From the keyboard (Return or space on the button): one key.
+      button.addEventListener('click', function(e) {
+        if (e.detail === 0)
+          key(k, false);
+      });
+      button.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    });
+  }
+
+  // ---- the page's own buttons ----
+
+  document.getElementById('help-button').addEventListener('click', function() {
+    var d = document.createElement('dialog');
+    d.id = 'help-dialog';
+    d.setAttribute('aria-labelledby', 'help-title');
+    d.appendChild(document.getElementById('help').content.cloneNode(true));
+    d.addEventListener('close', function() { d.remove(); });
+    document.querySelector('main').appendChild(d);
+    d.showModal();
+  });
+  document.getElementById('mekaview-menu-button').addEventListener('click', function() {
+    openMenuAtCentre(page.mekaview);
+  });
+
+  // The page's files kept for a visit with no network (sw.js), once the
+  // page has its own: the offline copy does not slow the first visit.
+  var kept = false;
+  function keepOffline() {
+    if (kept || !('serviceWorker' in navigator) || !window.isSecureContext)
+      return;
+    kept = true;
+    navigator.serviceWorker.register('sw.js').then(null, function(e) {
+      console.warn('mekaview: no offline copy: ' + e.message);
+    });
+  }
+
+  // The program reads the setting as bytes, as on Linux, and emscripten
+  // writes one byte per UTF-16 unit into its environment: the word goes
+  // there as its UTF-8 bytes, one unit each.
   var env = {};
   if (config.squatPassword !== undefined)
-    env.MEKAVIEW_SQUAT_PASSWORD = String(config.squatPassword);
-  start('mekaview', createMekaview, env).focus();
-  start('armview', createArmview, {});
+    env.MEKAVIEW_SQUAT_PASSWORD = String.fromCharCode.apply(null,
+      new TextEncoder().encode(String(config.squatPassword)));
+  start('mekaview', 'createMekaview', true, env);
+  start('armview', 'createArmview', false, {});
+  wireControls('mekaview');
 })();

@@ -1,0 +1,208 @@
+// The page on the devices visitors have, emulated by chromium (each one's
+// viewport, pixel ratio and touch): the canvas fits the view, a long press
+// and the Menu button open the menu, taps start the walk and a tap on the
+// picture is the left button, each of the on-screen keys changes the
+// picture exactly as its key does and repeats while held, and the backing
+// store follows the pixel ratio.
+'use strict';
+const assert = require('assert');
+const {devices} = require('playwright-core');
+const lib = require('./web_test_lib.js');
+
+const opts = lib.options(['page']);
+
+function device(name) {
+  const {defaultBrowserType, ...d} = devices[name];  // eslint-disable-line no-unused-vars
+  return d;
+}
+
+// name, the context's options, the page's settings. The desktops have a
+// mouse and no touch: their "long press" is the right button, and they
+// show the on-screen keys by config.js.
+const table = [
+  ['Pixel 7 portrait', device('Pixel 7'), {}],
+  ['Pixel 7 landscape', device('Pixel 7 landscape'), {}],
+  ['iPhone 14', device('iPhone 14'), {}],
+  ['iPad', device('iPad (gen 7)'), {}],
+  ['desktop 1400 x 900', {viewport: {width: 1400, height: 900}}, {onScreenControls: true}],
+  ['desktop at pixel ratio 2', {viewport: {width: 1400, height: 900}, deviceScaleFactor: 2},
+   {onScreenControls: true}],
+];
+
+// Each on-screen key, how many presses are compared (a finger's one degree
+// may change no pixel of a small canvas), the key that undoes them and how
+// many of it bring the picture back to rest (the finger gesture repeats
+// every 49 presses).
+const controls = [
+  ['a', 1, 'd', 1], ['d', 1, 'a', 1], ['w', 1, 's', 1], ['s', 1, 'w', 1],
+  ['ArrowLeft', 1, 'ArrowRight', 1], ['ArrowRight', 1, 'ArrowLeft', 1],
+  ['ArrowUp', 1, 'ArrowDown', 1], ['ArrowDown', 1, 'ArrowUp', 1],
+  ['p', 5, 'p', 44], ['o', 5, 'o', 44],
+];
+
+const frames = (page) => page.evaluate(() => window.mekaviewPage.mekaview.module.frames);
+const canvas = (page) => lib.readCanvas(page, '#mekaview');
+const same = (a, b) => lib.differingPixels(a, b, 0).count === 0;
+
+// Once the program has drawn what came before.
+async function settled(page, from) {
+  await lib.waitFor(page, 'a frame after the input', (f) => window.mekaviewPage.mekaview.module.frames > f, from);
+  await lib.browserFrames(page, 3);
+  return canvas(page);
+}
+
+async function keys(page, key, count) {
+  const f = await frames(page);
+  for (let i = 0; i < count; i++)
+    await page.keyboard.press(key);
+  return settled(page, f);
+}
+
+async function press(page, touch, key, count = 1) {
+  const f = await frames(page);
+  const button = page.locator(`#mekaview-controls button[data-key="${key}"]`);
+  for (let i = 0; i < count; i++)
+    await (touch ? button.tap() : button.click());
+  return settled(page, f);
+}
+
+// Opens the menu with a finger held on the canvas until it shows (or the
+// right button, with no touch), lets go, and sees that it stays.
+async function longPress(page, touch) {
+  const c = await page.locator('#mekaview').boundingBox();
+  const x = Math.round(c.x + c.width / 3), y = Math.round(c.y + c.height / 2);
+  const menu = page.locator('.mekaview-menu').first();
+  if (!touch) {
+    await page.mouse.click(x, y, {button: 'right'});
+    await menu.waitFor({state: 'visible', timeout: 10000});
+    return;
+  }
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y}]});
+  await menu.waitFor({state: 'visible', timeout: 10000});
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await lib.browserFrames(page, 5);
+  assert.strictEqual(await page.locator('.mekaview-menu').count(), 1, 'the menu closed as the finger let go');
+  const r = await menu.boundingBox();
+  assert.ok(Math.abs(r.x - x) <= 2 || r.x + r.width >= page.viewportSize().width - 1,
+            `the menu at ${r.x}, the finger at ${x}`);
+}
+
+async function closeMenu(page) {
+  await page.keyboard.press('Escape');
+  await page.locator('.mekaview-menu').first().waitFor({state: 'detached', timeout: 10000});
+}
+
+const tap = (page, touch, locator) => (touch ? locator.tap() : locator.click());
+
+async function onDevice(options, config, fn) {
+  const settings = Object.assign({preserveDrawingBuffer: true}, config);
+  const s = await lib.openPage(opts.page, {'/config.js': `var mekaviewConfig = ${JSON.stringify(settings)};\n`},
+                               options);
+  try {
+    await s.page.goto(s.url);
+    await lib.waitFor(s.page, 'the first frames of both programs', () => {
+      const p = window.mekaviewPage;
+      return p && p.mekaview.module && p.mekaview.module.frames > 0 &&
+             p.armview.module && p.armview.module.frames > 0;
+    });
+    await fn(s.page, !!options.hasTouch);
+    assert.deepStrictEqual(s.problems.filter((p) => p.startsWith('page error')), []);
+  } finally {
+    await s.close();
+  }
+}
+
+lib.runCases(table.flatMap(([name, options, config]) => [
+  [`${name}: the canvas fits the view, the menu opens from a long press and the Menu button, ` +
+   'taps start the walk', () => onDevice(options, config, async (page, touch) => {
+    const fit = await page.evaluate(() => {
+      const c = document.getElementById('mekaview');
+      c.scrollIntoView({block: 'nearest'});
+      const r = c.getBoundingClientRect();
+      return {r: [r.left, r.top, r.right, r.bottom], w: innerWidth, h: innerHeight,
+              scroll: document.documentElement.scrollWidth};
+    });
+    const [left, top, right, bottom] = fit.r;
+    assert.ok(left >= 0 && top >= 0 && right <= fit.w && bottom <= fit.h,
+              `the canvas at ${fit.r.join(', ')} in a view of ${fit.w} x ${fit.h}`);
+    assert.ok(fit.scroll <= fit.w, `the page is ${fit.scroll} wide in a view of ${fit.w}`);
+
+    await tap(page, touch, page.locator('#mekaview-menu-button'));
+    await page.locator('.mekaview-menu').first().waitFor({state: 'visible', timeout: 10000});
+    assert.strictEqual(await page.locator('#mekaview-menu-button').getAttribute('aria-expanded'), 'true');
+    if (touch) {
+      const heights = await page.locator('.mekaview-menu-item').evaluateAll((items) =>
+        items.map((i) => i.getBoundingClientRect().height));
+      assert.ok(Math.min(...heights) >= 44, `menu items ${Math.min(...heights)} px tall for a finger`);
+    }
+    await closeMenu(page);
+
+    const rest = await canvas(page);
+    await longPress(page, touch);
+    const item = (label) => page.locator('.mekaview-menu-item', {hasText: label});
+    await tap(page, touch, item('五花八門'));
+    await page.locator('.mekaview-menu').nth(1).waitFor({state: 'visible', timeout: 10000});
+    const f = await frames(page);
+    await tap(page, touch, item('走路模式'));
+    await page.locator('.mekaview-menu').first().waitFor({state: 'detached', timeout: 10000});
+    await lib.waitFor(page, 'the walk to draw 20 frames', (g) => window.mekaviewPage.mekaview.module.frames >= g,
+                      f + 20);
+    assert.ok(lib.differingPixels(rest, await canvas(page), 0.05).count > 100, 'the robot does not walk');
+    assert.strictEqual(await page.locator('dialog').count(), 0, 'a tap in the menu opened the help box');
+    // A tap on the picture stays the left button: the help box.
+    await tap(page, touch, page.locator('#mekaview'));
+    const box = page.locator('dialog.mekaview-box');
+    await box.waitFor({state: 'visible', timeout: 10000});
+    await tap(page, touch, box.locator('button'));
+    await box.waitFor({state: 'detached', timeout: 10000});
+  })],
+
+  [`${name}: each on-screen key does what its key does`, () => onDevice(options, config, async (page, touch) => {
+    assert.ok(await page.locator('#mekaview-controls').isVisible(), 'no on-screen keys');
+    const rest = await canvas(page);
+    for (const [key, presses, undo, count] of controls) {
+      const byButton = await press(page, touch, key, presses);
+      assert.ok(!same(rest, byButton), `${key}: the button changes nothing`);
+      assert.ok(same(rest, await keys(page, undo, count)), `${key}: the button did more than ${presses} ${key}`);
+      assert.ok(same(byButton, await keys(page, key, presses)), `${key}: the button and the key differ`);
+      assert.ok(same(rest, await keys(page, undo, count)), `${key}: not back at rest`);
+    }
+    // f: fire on, then off, from the button and the key in turn; off is
+    // the rest picture again.
+    for (const [on, off] of [['button', 'key'], ['key', 'button']]) {
+      const f = await frames(page);
+      await (on === 'button' ? press(page, touch, 'f') : keys(page, 'f', 1));
+      await lib.waitFor(page, `the guns to fire from the ${on}`,
+                        (g) => window.mekaviewPage.mekaview.module.frames >= g, f + 10);
+      const stopped = await (off === 'button' ? press(page, touch, 'f') : keys(page, 'f', 1));
+      assert.ok(same(rest, stopped), `f from the ${off} does not stop the fire`);
+    }
+    // Held, a button repeats its key as a held key does; let go, it stops.
+    const button = await page.locator('#mekaview-controls button[data-key="ArrowDown"]').boundingBox();
+    const x = button.x + button.width / 2, y = button.y + button.height / 2;
+    const cdp = touch && await page.context().newCDPSession(page);
+    const f = await frames(page);
+    if (touch)
+      await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y}]});
+    else
+      await page.mouse.move(x, y).then(() => page.mouse.down());
+    await lib.waitFor(page, 'the held button to repeat', (g) => window.mekaviewPage.mekaview.module.frames >= g, f + 5);
+    if (touch)
+      await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    else
+      await page.mouse.up();
+    const after = await settled(page, f);
+    await lib.browserFrames(page, 20);
+    assert.ok(same(after, await canvas(page)), 'the button repeats after it is let go');
+  })],
+
+  [`${name}: the backing store follows the pixel ratio`, () => onDevice(options, config, async (page) => {
+    const size = await page.evaluate(() => {
+      const c = document.getElementById('mekaview');
+      return {width: c.width, client: c.clientWidth, ratio: devicePixelRatio};
+    });
+    assert.ok(Math.abs(size.width - size.client * size.ratio) <= 1,
+              `canvas.width ${size.width}, clientWidth ${size.client} at ratio ${size.ratio}`);
+  })],
+]));
