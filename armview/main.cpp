@@ -29,11 +29,17 @@ static void sayUnknownOption(const char* arg)
     std::fprintf(stderr, "armview: unknown option %s; see armview --help\n", arg);
 }
 
+static void sayWriteError(const char* why)
+{
+    std::fprintf(stderr, "armview: write error: %s\n", why);
+}
+
 int main(int argc, char** argv)
 {
     int status = 0;
-    if (answerProgramOptions(argc, argv,
-                             {"armview", MEKAVIEW_VERSION, printUsage, sayUnknownOption}, &status))
+    if (answerProgramOptions(
+            argc, argv, {"armview", MEKAVIEW_VERSION, printUsage, sayUnknownOption, sayWriteError},
+            &status))
         return status;
     // freeglut exports glutInit and glutCreateWindow themselves: no wrappers.
     glutInit(&argc, argv);
@@ -42,6 +48,7 @@ int main(int argc, char** argv)
     glutInitWindowPosition(100, 100);
     glutCreateWindow(argv[0]);
     setWindowClass(0, 0, "armview", "Armview");  // no size bounds: it reshapes
+    endWhenWindowDestroyed();
     armInit();
     glutDisplayFunc(armDisplay);
     glutReshapeFunc(armReshape);

@@ -1,7 +1,19 @@
 #include "program_options.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+// What went to stdout has reached it: buffered text is written now, so that
+// a full disk or a closed stream (made unwritable at start) is seen here
+// and said, not lost at exit with status 0.
+static int flushedStatus(const ProgramOptions& options)
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    options.sayWriteError(std::strerror(errno ? errno : EIO));
+    return 1;
+}
 
 bool answerProgramOptions(int argc, char** argv, const ProgramOptions& options, int* status)
 {
@@ -14,13 +26,15 @@ bool answerProgramOptions(int argc, char** argv, const ProgramOptions& options, 
         if (std::strcmp(arg, "--") == 0)
             break;
         if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+            errno = 0;
             options.printUsage();
-            *status = 0;
+            *status = flushedStatus(options);
             return true;
         }
         if (std::strcmp(arg, "--version") == 0) {
+            errno = 0;
             std::printf("%s %s\n", options.name, options.version);
-            *status = 0;
+            *status = flushedStatus(options);
             return true;
         }
         if (std::strncmp(arg, "--", 2) == 0) {

@@ -3,3 +3,6 @@
 #include "window_class.h"
 
 void setWindowClass(int, int, const char*, const char*) {}
+
+// No other program reaches the page's canvas.
+void endWhenWindowDestroyed() {}

@@ -22,3 +22,7 @@ void setWindowClass(int width, int height, const char*, const char*)
     SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
+
+// A window can be destroyed only by the thread that made it: no other
+// program can take it away.
+void endWhenWindowDestroyed() {}

@@ -1,10 +1,17 @@
 #include "window_class.h"
 
+#include <GL/freeglut.h>
 #include <GL/glx.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <cstdlib>
+#include <string>
 #include <time.h>
+
+// XESetWireToEvent and the wire's events; last, as it defines min and max
+// as macros.
+#include <X11/Xlibint.h>
 
 #include "window_icon.h"
 
@@ -52,6 +59,87 @@ static void withdraw(Display* display, Window window, int screen)
         nanosleep(&pause, nullptr);
 }
 
+// Whether bytes are well-formed UTF-8: no stray or missing continuation
+// bytes, no overlong forms, no surrogates, nothing past U+10FFFF.
+static bool wellFormedUtf8(const std::string& bytes)
+{
+    static const unsigned long least[] = {0, 0, 0x80, 0x800, 0x10000};
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        unsigned char c = (unsigned char)bytes[i];
+        std::size_t length = c < 0x80             ? 1
+                             : (c & 0xe0) == 0xc0 ? 2
+                             : (c & 0xf0) == 0xe0 ? 3
+                             : (c & 0xf8) == 0xf0 ? 4
+                                                  : 0;
+        if (length == 0 || i + length > bytes.size())
+            return false;
+        unsigned long code = length == 1 ? c : c & (0x7f >> length);
+        for (std::size_t k = 1; k < length; k++) {
+            unsigned char d = (unsigned char)bytes[i + k];
+            if ((d & 0xc0) != 0x80)
+                return false;
+            code = code << 6 | (d & 0x3f);
+        }
+        if (code < least[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+// Latin-1, one byte a character, in UTF-8.
+static std::string latin1ToUtf8(const std::string& bytes)
+{
+    std::string out;
+    for (char byte : bytes) {
+        unsigned char c = (unsigned char)byte;
+        if (c < 0x80) {
+            out += byte;
+        } else {
+            out += (char)(0xc0 | c >> 6);
+            out += (char)(0x80 | (c & 0x3f));
+        }
+    }
+    return out;
+}
+
+// freeglut names the window with the bytes it was given (the program's
+// path) as WM_NAME of type STRING, which is Latin-1: a UTF-8 path outside
+// ASCII shows as mojibake. The same title is said again in UTF-8 as
+// _NET_WM_NAME, which window managers of today show, and as a WM_NAME in
+// compound text (STRING where Latin-1 holds it) for those that read only
+// that; the icon names likewise. Bytes that are not UTF-8 are taken for
+// what STRING says they are, Latin-1, so no malformed text is handed on.
+static void setUtf8Title(Display* display, Window window)
+{
+    XTextProperty given;
+    if (!XGetWMName(display, window, &given))
+        return;
+    std::string title;
+    if (given.value && given.format == 8)
+        title.assign(reinterpret_cast<const char*>(given.value), given.nitems);
+    bool asFreeglutSetIt = given.encoding == XA_STRING;
+    if (given.value)
+        XFree(given.value);
+    if (!asFreeglutSetIt)
+        return;
+
+    const std::string utf8 = wellFormedUtf8(title) ? title : latin1ToUtf8(title);
+    Atom utf8String = XInternAtom(display, "UTF8_STRING", False);
+    for (const char* name : {"_NET_WM_NAME", "_NET_WM_ICON_NAME"})
+        XChangeProperty(display, window, XInternAtom(display, name, False), utf8String, 8,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(utf8.data()),
+                        static_cast<int>(utf8.size()));
+    char* list[] = {const_cast<char*>(utf8.c_str())};
+    XTextProperty text;
+    if (Xutf8TextListToTextProperty(display, list, 1, XStdICCTextStyle, &text) >= Success) {
+        XSetWMName(display, window, &text);
+        XSetWMIconName(display, window, &text);
+        XFree(text.value);
+    }
+}
+
 static void setHints(Display* display, Window window, int width, int height, const char* instance,
                      const char* className)
 {
@@ -78,6 +166,7 @@ static void setHints(Display* display, Window window, int width, int height, con
     XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(windowIcon),
                     static_cast<int>(windowIconLength));
+    setUtf8Title(display, window);
 }
 
 void setWindowClass(int width, int height, const char* instance, const char* className)
@@ -100,4 +189,61 @@ void setWindowClass(int width, int height, const char* instance, const char* cla
     if (takenOn)
         XMapWindow(display, window);
     XFlush(display);
+}
+
+// freeglut's loop takes no notice of a DestroyNotify, so the event is
+// seen as Xlib converts it from the wire, wherever it is read (freeglut's
+// loop, a reply GLX waits for). The converter is Xlib's, kept to call;
+// once the window is gone, the error handler that was in place before.
+struct WindowGone {
+    Window window;
+    Bool (*convert)(Display*, XEvent*, xEvent*);
+    XErrorHandler previous;
+};
+static WindowGone gone;
+
+// Once the window is gone, requests on it fail: a frame that was on its
+// way, freeglut's own clean-up at exit. That is what is to be expected,
+// not a fault to end the program with (Xlib's default handler would, with
+// status 1).
+static int onErrorAfterGone(Display* display, XErrorEvent* error)
+{
+    if (error->resourceid == gone.window)
+        return 0;
+    return gone.previous ? gone.previous(display, error) : 0;
+}
+
+// From the loop, never from inside Xlib's reading: the exit handlers talk
+// to the X server (freeglut's clean-up) and may restore a terminal.
+static void onWindowGone(int)
+{
+    std::exit(0);
+}
+
+static Bool convertEvent(Display* display, XEvent* event, xEvent* wire)
+{
+    Bool keep = gone.convert(display, event, wire);
+    // Only the server's own word: another client can send a DestroyNotify
+    // (send_event set) for a window that is still there. And only while
+    // GLUT runs: freeglut's own clean-up at exit destroys the window too,
+    // and a timer asked for once it has ended would end the program here,
+    // inside Xlib. The errors of requests on the window come after this
+    // event, so the handler is in place before they are read.
+    if (keep && event->type == DestroyNotify && !event->xany.send_event &&
+        event->xdestroywindow.window == gone.window && glutGet(GLUT_INIT_STATE)) {
+        if (!gone.previous)
+            gone.previous = XSetErrorHandler(onErrorAfterGone);
+        glutTimerFunc(0, onWindowGone, 0);
+    }
+    return keep;
+}
+
+void endWhenWindowDestroyed()
+{
+    Display* display = glXGetCurrentDisplay();
+    Window window = (Window)glXGetCurrentDrawable();
+    if (!display || !window || gone.window)
+        return;
+    gone.window = window;
+    gone.convert = XESetWireToEvent(display, DestroyNotify, convertEvent);
 }

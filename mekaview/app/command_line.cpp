@@ -57,8 +57,14 @@ static void sayUnknownOption(const char* arg)
     warn("unknown option %s; see mekaview --help", arg);
 }
 
+static void sayWriteError(const char* why)
+{
+    warn("write error: %s", why);
+}
+
 bool answerCommandLine(int argc, char** argv, int* status)
 {
     return answerProgramOptions(
-        argc, argv, {"mekaview", MEKAVIEW_VERSION, printUsage, sayUnknownOption}, status);
+        argc, argv, {"mekaview", MEKAVIEW_VERSION, printUsage, sayUnknownOption, sayWriteError},
+        status);
 }

@@ -7,9 +7,11 @@
 #include "assets/texture_images.h"
 #include "base/std_streams.h"
 #include "command_line.h"
+#include "common/window_class.h"
 #include "input.h"
 #include "menus.h"
 #include "platform/desktop.h"
+#include "platform/idle_pacing.h"
 #include "platform/input_gate.h"
 #include "platform/system.h"
 #include "render/display.h"
@@ -19,13 +21,22 @@
 #include "texts.h"
 
 // While a menu is up the desktop layer turns the loop itself, and runs the
-// animation through this.
+// animation through this, paced as the loop's own idle calls are.
 static bool runIdleStep()
 {
     IdleStep step = installedIdleStep();
-    if (step)
+    if (step) {
+        paceIdleStep();
         step();
+    }
     return step != nullptr;
+}
+
+// A frame drawn: the idle step that asked for it was paced by its swap.
+static void onDisplay()
+{
+    display();
+    idleFrameDrawn();
 }
 
 int main(int argc, char** argv)
@@ -53,14 +64,18 @@ int main(int argc, char** argv)
     watchForLostDisplay();
     createWindow(&argc, argv);
     requestVsync();  // animations at the display's rate, not the CPU's
+    endWhenWindowDestroyed();
 
     initRendering();
     resetPose();
     buildMenus();
     desktopSetTexts(everyText());
     desktopSetIdleRunner(runIdleStep);
+    // Idle steps with no frame drawn (the window not shown) at the
+    // display's rate, not as fast as the loop turns.
+    setIdlePacer(paceIdleStep);
 
-    glutDisplayFunc(display);
+    glutDisplayFunc(onDisplay);
     // Dropped while a menu or box is up; the right button goes to the menu.
     desktopKeyboardFunc(onKey);
     desktopMouseFunc(onMouse);

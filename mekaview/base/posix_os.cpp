@@ -54,12 +54,15 @@ std::string pathFromProgram(const char* relative)
 
 // A standard stream closed by whoever started us would be taken by the next
 // file opened, the X connection, and the pass word prompt would then read
-// and write the X protocol. Each closed one is opened on /dev/null first.
+// and write the X protocol. Each closed one is opened on /dev/null first,
+// for reading only: a stream that was closed stays one that takes no
+// output, so that --help into a closed stdout is a write error, as it is
+// for any program that finds the stream closed.
 void openClosedStandardStreams()
 {
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; fd++)
         if (fcntl(fd, F_GETFD) < 0)
-            open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+            open("/dev/null", O_RDONLY);
 }
 
 // O_NONBLOCK keeps the open itself from waiting on a FIFO with no writer.

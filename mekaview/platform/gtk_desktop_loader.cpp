@@ -7,6 +7,7 @@
 
 #include "base/build_info.h"
 #include "base/program_path.h"
+#include "base/warn.h"
 #include "desktop_backend.h"
 #include "gtk_desktop.h"
 #include "system.h"
@@ -24,11 +25,21 @@ static std::string gtkModulePath()
     // an installed program is not taken.
     const std::string installed =
         pathFromProgram((std::string(MEKAVIEW_MODULE_FROM_PROGRAM) + "/" + gtkDesktopFile).c_str());
+    if (installed.empty()) {
+        // The program's folder is unknown (no /proc). A bare name would be
+        // looked up through the library search path, where an empty
+        // element is the working directory: the folder the module is
+        // installed into is taken as configured instead.
+        warn("the program's own folder is unknown; the GTK menus and boxes are taken from the "
+             "installed folder %s",
+             MEKAVIEW_MODULE_FOLDER);
+        return std::string(MEKAVIEW_MODULE_FOLDER) + "/" + gtkDesktopFile;
+    }
     // In the build tree it lies beside the program.
     const std::string beside = pathFromProgram(gtkDesktopFile);
     struct stat st;
-    if (installed.empty() || stat(installed.c_str(), &st) == 0 || stat(beside.c_str(), &st) != 0)
-        return installed.empty() ? std::string(gtkDesktopFile) : installed;
+    if (stat(installed.c_str(), &st) == 0 || stat(beside.c_str(), &st) != 0)
+        return installed;
     return beside;
 }
 

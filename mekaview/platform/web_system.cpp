@@ -11,6 +11,13 @@ void atLostDisplay(void (*)()) {}
 // for the browser's animation frames.
 void requestVsync() {}
 
+// The browser's animation frames stop while the page is hidden, and every
+// frame is drawn: nothing is paced (idle_pacing.cpp), and no rate is told.
+double displayRefreshRate()
+{
+    return 0;
+}
+
 // The page's console is a dialog that the pass word read awaits itself
 // (app/web_console.cpp): it never waits here.
 InputWait waitForInput(int, int)

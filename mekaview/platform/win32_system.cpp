@@ -60,6 +60,17 @@ void requestVsync()
 // the front (it is easily hidden behind the program's window), and the
 // program's window gets the focus back after.
 
+// The desktop's current display mode; 0 and 1 stand for the hardware's
+// default rate, which is not told.
+double displayRefreshRate()
+{
+    DEVMODEW mode = {};
+    mode.dmSize = sizeof mode;
+    if (!EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode))
+        return 0;
+    return mode.dmDisplayFrequency > 1 ? (double)mode.dmDisplayFrequency : 0;
+}
+
 // A Return among the records the console holds: a line to read.
 static bool lineWaiting(HANDLE h)
 {

@@ -72,6 +72,26 @@ void requestVsync()
     }
 }
 
+// GLX_OML_sync_control, which Mesa's direct renderers offer; software
+// renderers and other drivers may not.
+double displayRefreshRate()
+{
+    Display* display = glXGetCurrentDisplay();
+    GLXDrawable drawable = glXGetCurrentDrawable();
+    if (!display || !drawable)
+        return 0;
+    const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
+    if (!hasExtension(extensions, "GLX_OML_sync_control"))
+        return 0;
+    auto getMscRate =
+        (PFNGLXGETMSCRATEOMLPROC)glXGetProcAddressARB((const GLubyte*)"glXGetMscRateOML");
+    int32_t numerator = 0, denominator = 0;
+    if (!getMscRate || !getMscRate(display, drawable, &numerator, &denominator) || numerator <= 0 ||
+        denominator <= 0)
+        return 0;
+    return (double)numerator / denominator;
+}
+
 // Waiting on X: poll(2) on the descriptor and the X connection together.
 // A descriptor set not to block waits here as any other.
 InputWait waitForInput(int fd, int timeoutMs)

@@ -2,7 +2,9 @@
 # The programs' own options, answered with no X server at all: --help and
 # -h print the usage and --version the version on stdout, status 0; an
 # unknown --option gives one line naming it and pointing to --help, status
-# 2. Nothing else is printed, no display is asked for.
+# 2. Nothing else is printed, no display is asked for. Where standard output
+# cannot be written (full, or closed), --help and --version give one line
+# "NAME: write error: ..." and status 1, as GNU tools do.
 #   command_line_e2e.sh path/to/mekaview path/to/armview VERSION
 set -u
 export LC_ALL=C.UTF-8
@@ -49,6 +51,22 @@ for name in mekaview armview; do
     grep -q -- "^$name: unknown option --nonsense; see $name --help\$" "$work/err" ||
       fail "$name $args: the line does not name --nonsense and --help"
     [ -s "$work/out" ] && fail "$name $args: something on stdout"
+  done
+
+  for option in --help --version; do
+    for stdout in full closed; do
+      : >"$work/out"
+      if [ "$stdout" = full ]; then
+        timeout 20 "$program" "$option" </dev/null >/dev/full 2>"$work/err"
+      else
+        timeout 20 "$program" "$option" </dev/null >&- 2>"$work/err"
+      fi
+      status=$?
+      [ "$status" -eq 1 ] || fail "$name $option, stdout $stdout: status $status, want 1"
+      [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$name $option, stdout $stdout: want one line on stderr"
+      grep -q "^$name: write error: " "$work/err" ||
+        fail "$name $option, stdout $stdout: the line does not say write error"
+    done
   done
 done
 [ "$failed" -eq 0 ] && echo "PASS"

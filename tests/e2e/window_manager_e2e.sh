@@ -14,8 +14,21 @@
 #              keys are dropped, and a close request ends the program with
 #              the terminal's settings as they were
 #   armview    armview carries WM_CLASS armview, Armview (openbox saw it)
-#              and the project's icon, and can be maximised (it reshapes
-#              with its window)
+#              and the project's icon, can be maximised (it reshapes with
+#              its window), and ends with status 0 when another client
+#              destroys its window
+#   minimise   the walk minimised (WM_STATE Iconic) uses less than a tenth
+#              of a core, and restored it is still walking
+#   destroy_rest, destroy_walk, destroy_prompt
+#              the window destroyed by another client (xdotool windowclose,
+#              XDestroyWindow) at rest, during the walk and while PASSWORD:
+#              waits on a terminal ends the program within 5 s with status
+#              0, as a close does, the terminal's settings as they were
+#   title      run from a folder named 機械人, both programs' windows carry
+#              their path as _NET_WM_NAME (UTF8_STRING) and as a WM_NAME in
+#              compound text that reads back the same, and openbox shows
+#              it; from a folder whose name is Latin-1, not UTF-8, the same
+#              in UTF-8 and in STRING
 . "$(dirname "$0")/desktop_lib.sh"
 case=${2:?usage: $0 path/to/mekaview CASE [path/to/armview]}
 
@@ -153,16 +166,31 @@ case_close() {
   echo "-- ended with status $status"
 }
 
-case_prompt() {
-  step "start mekaview on a terminal of its own (script), its input a FIFO written here"
+# Starts mekaview on a terminal of its own (script), its input a FIFO
+# written here on descriptor 3. stty -g before and after it, into
+# tty.before and tty.after: the terminal's settings as the shell sees them;
+# its exit status into status.
+start_on_terminal() {
   mkfifo "$work/in"
   exec 3<>"$work/in"
-  # stty -g before and after: the terminal's settings as the shell sees them.
-  (cd "$work" && exec script -qfec "stty -g >'$work/tty.before'; '$APP' 2>'$work/err'; stty -g >'$work/tty.after'" /dev/null \
+  (cd "$work" && exec script -qfec "stty -g >'$work/tty.before'; '$APP' 2>'$work/err'; echo \$? >'$work/status'; stty -g >'$work/tty.after'" /dev/null \
     <"$work/in" >"$work/out") &
   pid=$!
   main=""
   wait_for 30 main_drawn || fail "no mekaview window showing the robot"
+}
+
+# After mekaview's end: the shell after it ran and found the terminal as
+# it was before.
+terminal_as_it_was() {
+  [ -s "$work/tty.after" ] || fail "the shell after mekaview did not run"
+  [ "$(cat "$work/tty.after")" = "$(cat "$work/tty.before")" ] ||
+    fail "the terminal was left at $(cat "$work/tty.after"), found at $(cat "$work/tty.before")"
+}
+
+case_prompt() {
+  step "start mekaview on a terminal of its own (script), its input a FIFO written here"
+  start_on_terminal
   frames_still || fail "the window changes before anything was chosen"
   rest=$(shot)
 
@@ -195,9 +223,7 @@ case_prompt() {
   step "a close request while the prompt waits ends the program, the terminal as it was"
   wmctrl -i -c "$main"
   wait_exit 10 || fail "mekaview still runs 10 s after the close request"
-  [ -s "$work/tty.after" ] || fail "the shell after mekaview did not run"
-  [ "$(cat "$work/tty.after")" = "$(cat "$work/tty.before")" ] ||
-    fail "the terminal was left at $(cat "$work/tty.after"), found at $(cat "$work/tty.before")"
+  terminal_as_it_was
   grep -q wrong "$work/out" && fail "the word was echoed: $(cat "$work/out")"
   exec 3>&-
 }
@@ -234,13 +260,142 @@ case_armview() {
   maximise "$main"
   grown() { geometry "$main" && [ "$WIDTH" -gt 600 ] && [ "$HEIGHT" -gt 600 ]; }
   wait_for 5 grown || fail "armview is ${WIDTH} x ${HEIGHT} after maximise"
+
+  step "armview's window destroyed by another client ends it with status 0"
+  xdotool windowclose "$main" || fail "xdotool could not destroy the window"
+  wait_exit 5 || fail "armview still runs 5 s after its window was destroyed"
+  [ "$status" -eq 0 ] || fail "exit status $status, want 0"
+  [ -s "$work/err" ] && fail "armview wrote: $(cat "$work/err")"
+}
+
+# Starts the walk from the GTK menu and waits until the robot moves.
+start_walk() {
+  geometry "$main"
+  open_menu $((X + 300)) $((Y + 300))
+  choose_walk
+  wait_for 10 menu_closed || fail "the menu did not close after Return"
+  wait_for 10 frames_change || fail "the robot does not walk"
+}
+
+# The CPU time the program has used, in clock ticks (user and system; the
+# fields after the command's name in /proc/PID/stat).
+cpu_ticks() { sed 's/^.*) //' "/proc/$pid/stat" | awk '{ print $12 + $13 }'; }
+
+iconic() { xprop -id "$main" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
+
+case_minimise() {
+  step "the walk"
+  start_walk
+
+  step "the window minimised: openbox says Iconic"
+  xdotool windowminimize "$main"
+  wait_for 10 iconic || fail "the window is not iconic: $(xprop -id "$main" WM_STATE)"
+  sleep 0.5
+
+  step "minimised, the walk uses less than 0.3 s of CPU in 3 s"
+  local hz before after
+  hz=$(getconf CLK_TCK)
+  before=$(cpu_ticks)
+  sleep 3
+  after=$(cpu_ticks)
+  echo "-- $((after - before)) ticks of 1/$hz s in 3 s"
+  [ $((after - before)) -lt $((3 * hz / 10)) ] ||
+    fail "$((after - before)) ticks of 1/$hz s of CPU in 3 s, minimised"
+  alive || fail "mekaview ended while minimised"
+
+  step "restored, it is still walking"
+  wmctrl -i -a "$main"
+  wait_for 10 eval '! iconic' || fail "the window did not come back: $(xprop -id "$main" WM_STATE)"
+  wait_for 10 frame_drawn || fail "the window shows no robot after it came back"
+  frames_change || fail "the robot stands still after the window came back"
+  frames_change || fail "the robot stopped after the window came back"
+}
+
+# The window destroyed as xdotool windowclose does, by XDestroyWindow from
+# another client: the program ends with status 0, as a close does, and
+# says nothing of X errors.
+destroyed_ends_program() {
+  xdotool windowclose "$main" || fail "xdotool could not destroy the window"
+  wait_exit 5 || fail "mekaview still runs 5 s after its window was destroyed"
+  echo "-- ended with status $status"
+  [ "$status" -eq 0 ] || fail "exit status $status, want 0"
+  no_unexpected_stderr
+}
+
+case_destroy_rest() {
+  step "the window destroyed by another client at rest"
+  destroyed_ends_program
+}
+
+case_destroy_prompt() {
+  step "start mekaview on a terminal of its own (script)"
+  start_on_terminal
+  step "爽啦模式: the box, then the prompt"
+  squat_prompt
+  step "the window destroyed by another client while the prompt waits"
+  xdotool windowclose "$main" || fail "xdotool could not destroy the window"
+  wait_exit 5 || fail "mekaview still runs 5 s after its window was destroyed"
+  [ "$(cat "$work/status" 2>/dev/null)" = 0 ] || fail "exit status $(cat "$work/status"), want 0"
+  step "the terminal as it was"
+  terminal_as_it_was
+  exec 3>&-
+}
+
+case_destroy_walk() {
+  step "the walk"
+  start_walk
+  step "the window destroyed by another client during the walk"
+  destroyed_ends_program
+}
+
+# The folders the title case runs the programs from: the folder's name as
+# bytes, the type WM_NAME is to have, and the name as the title shows it
+# (UTF-8). A name that is not UTF-8 is taken as Latin-1, as STRING is.
+title_folders=(
+  "機械人|COMPOUND_TEXT|機械人"
+  $'caf\xe9|STRING|café'
+)
+
+case_title() {
+  local armview=${3:?the title case needs path/to/armview} row bytes type shown name want
+  for row in "${title_folders[@]}"; do
+    IFS='|' read -r bytes type shown <<<"$row"
+    step "mekaview, its module and armview copied into a folder named $shown"
+    mkdir "$work/$bytes"
+    cp "$APP" "$(dirname "$APP")/mekaview-gtk.so" "$armview" "$work/$bytes/" || fail "cannot copy the programs"
+    for name in mekaview armview; do
+      want=$work/$shown/$name
+      step "$name started from $shown"
+      (cd "$work" && exec "$work/$bytes/$name" </dev/null >"$work/out" 2>"$work/err") &
+      pid=$!
+      main=""
+      found() { main=$(xdotool search --classname "^$name\$" 2>/dev/null | head -n 1); [ -n "$main" ]; }
+      wait_for 30 found || fail "no window of class $name"
+      step "$name's window carries its path as _NET_WM_NAME and WM_NAME"
+      title() { xprop -id "$main" "$1" 2>/dev/null; }
+      wait_for 5 eval '[ "$(title _NET_WM_NAME)" = "_NET_WM_NAME(UTF8_STRING) = \"$want\"" ]' ||
+        fail "want _NET_WM_NAME(UTF8_STRING) = \"$want\", got: $(title _NET_WM_NAME)"
+      [ "$(title WM_NAME)" = "WM_NAME($type) = \"$want\"" ] ||
+        fail "want WM_NAME($type) = \"$want\", got: $(title WM_NAME)"
+      step "openbox shows the name"
+      wait_for 5 eval '[ "$(title _OB_APP_TITLE)" = "_OB_APP_TITLE(UTF8_STRING) = \"$want\"" ]' ||
+        fail "openbox shows $(title _OB_APP_TITLE)"
+      kill "$pid"
+      wait "$pid" 2>/dev/null
+      pid=""
+    done
+  done
 }
 
 type "case_$case" >/dev/null 2>&1 || fail "no case named $case"
-if [ "$case" != armview ] && [ "$case" != prompt ]; then
+if [ "$case" != armview ] && [ "$case" != prompt ] && [ "$case" != destroy_prompt ] &&
+  [ "$case" != title ]; then
   step "start mekaview"
   start_app
 fi
 "case_$case" "$@"
-alive || [ "$case" = close ] || [ "$case" = prompt ] || fail "the program ended"
+case $case in
+  armview | close | prompt | destroy_* | title) ;;
+  *) alive || fail "the program ended" ;;
+esac
 echo "PASS"
