@@ -12,12 +12,15 @@
 // Ctrl+C or the end of the program included. Where it is a pipe or a file,
 // nothing changes. Called again for the same fd, it does nothing more.
 // False when fd is a terminal the program may not use now (it runs in the
-// background): the terminal is left untouched and one line said so; then
-// nothing is to be read.
+// background, or the terminal is not its controlling one): the terminal is
+// left untouched and one line said so; then nothing is to be read.
 bool consoleBegin(int fd);
 
 // Writes the prompt to out and flushes it; after a stop and continue it is
-// written again, as the echo went back on meanwhile.
+// written again, as the echo went back on meanwhile. On POSIX, where fd
+// can bring nothing typed (closed, /dev/null, another device), the prompt
+// is shown in the desktop's word dialog instead, if it has one, and the
+// bytes read are the dialog's line.
 void consolePrompt(FILE* out, const char* prompt);
 
 // One byte from fd: 1 read, 0 end of input, -1 error. While nothing has

@@ -37,8 +37,12 @@ void beginPasswordMoment(int inFd);
 // continue, when the prompt is written again), and the terminal settings
 // are restored on every way out, a signal or the end of the program
 // included (the signal then goes on with its old action), with whatever
-// was typed beyond the word discarded; a terminal of which the program is
-// not in the foreground is not touched, and that counts as a failed read.
+// was typed beyond the word discarded; a terminal that is not the
+// program's controlling terminal, or of which the program is not in the
+// foreground, is not touched, and that counts as a failed read. Where inFd
+// can bring nothing typed (closed, /dev/null), the word is asked in the
+// desktop's dialog, its line read as a console's, Cancel as the end of
+// input.
 // On Windows the same holds for a console, Ctrl+C, Ctrl+Break and closing
 // the console included. End of input or a read error count as a wrong
 // word. The word is wiped before returning.

@@ -2,20 +2,26 @@
 // the echo, in the manner of a login prompt: the terminal is put back
 // (with what was typed and not read discarded) on every way out, a signal
 // re-sent with the action it had, and echo turned off again, the prompt
-// written again, after a stop and continue. A terminal of which the
-// program is not in the foreground is never touched, so the terminal never
-// stops the program.
+// written again, after a stop and continue. Only the controlling terminal
+// is used, and only from its foreground: any other is never touched, so the
+// terminal never stops the program and no shell loses its keys. Where
+// standard input can bring nothing typed (closed, /dev/null), the word is
+// asked in the desktop's dialog, and its line read as a console's.
 #include "console.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include "base/warn.h"
 #include "platform/desktop.h"
+#include "platform/message_box.h"
+#include "platform/system.h"
+#include "texts.h"
 
 // The signals that would stop or end the program while echo is off: those
 // a login prompt catches, then the others whose default action ends the
@@ -26,20 +32,44 @@ static const int caughtSignals[] = {
 };
 constexpr int caughtCount = sizeof caughtSignals / sizeof caughtSignals[0];
 
-static struct sigaction previousActions[caughtCount];
-static bool caught[caughtCount];               // ours installed (it was not ignored)
-static struct termios savedTerminal;           // as found when the moment began
-static struct termios quietTerminal;           // the same, echo off
-static volatile sig_atomic_t terminalFd = -1;  // the terminal of the moment
-static volatile sig_atomic_t quietNow;         // quietTerminal in force
-static volatile sig_atomic_t ended;            // a signal ended the moment
-static volatile sig_atomic_t promptFd = -1;    // where the prompt was written
-static const char* promptText;
-static std::size_t promptLength;
-static bool begun;
-static bool usable = true;  // what consoleBegin said
-static bool warned;         // the line about the background was written
+// What the signal handler reads and writes, and nothing else of the file
+// is touched there.
+struct SignalShared {
+    struct sigaction previousActions[caughtCount];
+    bool caught[caughtCount];               // ours installed (it was not ignored)
+    struct termios savedTerminal;           // as found when the moment began
+    struct termios quietTerminal;           // the same, echo off
+    volatile sig_atomic_t terminalFd = -1;  // the terminal of the moment
+    volatile sig_atomic_t quietNow = 0;     // quietTerminal in force
+    volatile sig_atomic_t ended = 0;        // a signal ended the moment
+    volatile sig_atomic_t promptFd = -1;    // where the prompt was written
+    const char* promptText = nullptr;
+    std::size_t promptLength = 0;
+};
 
+// The line the word dialog gave, read byte by byte as a console's: the
+// typed bytes and a newline. Room for far more than a word that can match,
+// so a longer one is still read whole and refused.
+constexpr std::size_t dialogLineSize = 256;
+struct DialogLine {
+    char bytes[dialogLineSize];
+    std::size_t length;
+    std::size_t next;  // the next byte to read
+    bool asked;        // the dialog was asked (or found missing) this moment
+    bool given;        // the word comes from the dialog, not from the fd
+};
+
+struct PosixConsole {
+    SignalShared shared;
+    bool begun = false;
+    bool usable = true;         // what consoleBegin said
+    bool warned = false;        // the line about the terminal was written
+    bool exitHooked = false;    // onExit is registered, at exit and at a lost display
+    bool inDialog = false;      // standard input is no terminal, pipe or file
+    bool noDialogSaid = false;  // the line about a missing dialog was written
+    DialogLine line;
+};
+static PosixConsole console;
 void wipeBytes(void* p, std::size_t n)
 {
     explicit_bzero(p, n);
@@ -47,15 +77,27 @@ void wipeBytes(void* p, std::size_t n)
 
 // ---- the terminal, touched only from the foreground ----
 
-// Whether the terminal may be set or read without the terminal stopping
-// the program: it is not the controlling terminal, or the program's group
-// is its foreground group.
-static bool inForeground(int fd)
+enum class TerminalUse {
+    Foreground,  // the controlling terminal, and the program's group is its foreground
+    Background,  // the controlling terminal, another group in its foreground
+    NotOurs,     // not the program's controlling terminal (or it has none)
+};
+
+// Safe in a signal handler: tcgetpgrp and getpgrp are.
+static TerminalUse terminalUse(int fd)
 {
     pid_t group = tcgetpgrp(fd);
     if (group == -1)
-        return errno == ENOTTY;
-    return group == getpgrp();
+        return TerminalUse::NotOurs;  // ENOTTY: another session's terminal
+    return group == getpgrp() ? TerminalUse::Foreground : TerminalUse::Background;
+}
+
+// Whether the terminal may be set or read: only the controlling terminal,
+// and only from its foreground, so that the terminal never stops the
+// program and the program never takes keys from another session's shell.
+static bool inForeground(int fd)
+{
+    return terminalUse(fd) == TerminalUse::Foreground;
 }
 
 // SIGTTIN and SIGTTOU held back: a read from the background then fails
@@ -78,31 +120,34 @@ static void releaseTerminalSignals(const sigset_t* old)
 // Safe in a signal handler, as everything the handler calls.
 static void putTerminalBack()
 {
-    int fd = terminalFd;
-    if (fd < 0 || !quietNow)
+    SignalShared& shared = console.shared;
+    int fd = shared.terminalFd;
+    if (fd < 0 || !shared.quietNow)
         return;
     if (inForeground(fd))
-        tcsetattr(fd, TCSAFLUSH, &savedTerminal);
-    quietNow = 0;
+        tcsetattr(fd, TCSAFLUSH, &shared.savedTerminal);
+    shared.quietNow = 0;
 }
 
 static void goQuiet()
 {
-    int fd = terminalFd;
-    if (fd < 0 || quietNow || !inForeground(fd))
+    SignalShared& shared = console.shared;
+    int fd = shared.terminalFd;
+    if (fd < 0 || shared.quietNow || !inForeground(fd))
         return;
-    if (tcsetattr(fd, TCSAFLUSH, &quietTerminal) == 0)
-        quietNow = 1;
+    if (tcsetattr(fd, TCSAFLUSH, &shared.quietTerminal) == 0)
+        shared.quietNow = 1;
 }
 
 static void writePromptAgain()
 {
-    int fd = promptFd;
+    const SignalShared& shared = console.shared;
+    int fd = shared.promptFd;
     if (fd < 0)
         return;
     std::size_t done = 0;
-    while (done < promptLength) {
-        ssize_t n = write(fd, promptText + done, promptLength - done);
+    while (done < shared.promptLength) {
+        ssize_t n = write(fd, shared.promptText + done, shared.promptLength - done);
         if (n <= 0)
             return;
         done += (std::size_t)n;
@@ -113,10 +158,11 @@ static void writePromptAgain()
 
 static void restorePreviousActions()
 {
+    SignalShared& shared = console.shared;
     for (int i = 0; i < caughtCount; i++)
-        if (caught[i]) {
-            sigaction(caughtSignals[i], &previousActions[i], nullptr);
-            caught[i] = false;
+        if (shared.caught[i]) {
+            sigaction(caughtSignals[i], &shared.previousActions[i], nullptr);
+            shared.caught[i] = false;
         }
 }
 
@@ -146,28 +192,29 @@ static void catchSignal(int i)
 // the foreground, echo goes off again and the prompt is written again.
 static void onSignal(int sig)
 {
+    SignalShared& shared = console.shared;
     int savedErrno = errno;
     int i = indexOf(sig);
     putTerminalBack();
     if (sig == SIGTSTP || sig == SIGTTIN || sig == SIGTTOU) {
         if (i >= 0)
-            sigaction(sig, &previousActions[i], nullptr);
+            sigaction(sig, &shared.previousActions[i], nullptr);
         raise(sig);  // held until unblocked, as the handler blocks it
         sigset_t just;
         sigemptyset(&just);
         sigaddset(&just, sig);
         pthread_sigmask(SIG_UNBLOCK, &just, nullptr);  // stopped here
         pthread_sigmask(SIG_BLOCK, &just, nullptr);
-        if (i >= 0 && caught[i])
+        if (i >= 0 && shared.caught[i])
             catchSignal(i);
-        if (!ended) {
+        if (!shared.ended) {
             goQuiet();
-            if (quietNow)
+            if (shared.quietNow)
                 writePromptAgain();
         }
     } else {
-        ended = 1;
-        terminalFd = -1;
+        shared.ended = 1;
+        shared.terminalFd = -1;
         restorePreviousActions();
         raise(sig);  // delivered with its old action once the handler returns
     }
@@ -181,80 +228,157 @@ static void onExit()
 
 // ---- the moment ----
 
-static void warnBackground()
+// The one line that says why the terminal is not read, and how to give the
+// word instead.
+static void warnTerminalNotUsed(TerminalUse use)
 {
-    if (warned)
+    if (console.warned)
         return;
-    warned = true;
+    console.warned = true;
     sigset_t old;
     holdTerminalSignals(&old);  // also where the terminal has tostop set
-    warn("the pass word is read from the terminal, and mekaview runs in its background; "
-         "bring mekaview to the foreground (fg) and choose the dance again");
+    if (use == TerminalUse::Background)
+        warn("the pass word is read from the terminal, and mekaview runs in its background; "
+             "bring mekaview to the foreground (fg) and choose the dance again");
+    else
+        warn("the pass word would be read from a terminal that is not mekaview's own (it runs in "
+             "a session of its own, as with setsid), so the terminal is left to its shell; start "
+             "mekaview from that shell, or give the word on a pipe");
     releaseTerminalSignals(&old);
+}
+
+// Neither a terminal nor a pipe, socket or regular file (closed, /dev/null,
+// another device): nothing a user types reaches it, so the word is asked
+// in the desktop's dialog. A directory stays with the console, where
+// reading it is an error.
+static bool asksInDialog(int fd)
+{
+    if (fd < 0)
+        return false;
+    struct stat st;
+    if (fstat(fd, &st) != 0)
+        return errno == EBADF;
+    return (S_ISCHR(st.st_mode) && !isatty(fd)) || S_ISBLK(st.st_mode);
+}
+
+static void dropLine()
+{
+    wipeBytes(&console.line, sizeof console.line);
+}
+
+// The dialog, once a moment. Cancel, or a line too long to hold, is the
+// end of input; a backend without a dialog leaves the word to the fd.
+static void askDialog(const char* prompt)
+{
+    DialogLine& line = console.line;
+    if (line.asked)
+        return;
+    line.asked = true;
+    std::size_t length = 0;
+    WordDialog answer = askWordInDialog(textEnterPassword, prompt ? prompt : "", line.bytes,
+                                        dialogLineSize - 1, &length);
+    if (answer == WordDialog::Absent) {
+        if (!console.noDialogSaid)
+            warn("standard input is not a terminal, a pipe or a file, and these boxes have no "
+                 "pass word dialog: the pass word is read from standard input all the same");
+        console.noDialogSaid = true;
+        return;
+    }
+    line.given = true;
+    if (answer == WordDialog::Typed && length < dialogLineSize) {
+        line.bytes[length] = '\n';  // as the Return ends a console's line
+        line.length = length + 1;
+    } else {
+        wipeBytes(line.bytes, sizeof line.bytes);
+        line.length = 0;
+    }
+    line.next = 0;
 }
 
 bool consoleBegin(int fd)
 {
-    if (begun)
-        return usable;
-    begun = true;
-    usable = true;
-    warned = false;
-    ended = 0;
+    SignalShared& shared = console.shared;
+    if (console.begun)
+        return console.usable;
+    console.begun = true;
+    console.usable = true;
+    console.warned = false;
+    shared.ended = 0;
+    dropLine();
+    console.inDialog = asksInDialog(fd);
     if (fd < 0 || !isatty(fd))
-        return usable;
-    if (!inForeground(fd)) {
-        usable = false;
-        warnBackground();
-        return usable;
+        return console.usable;
+    TerminalUse use = terminalUse(fd);
+    if (use != TerminalUse::Foreground) {
+        console.usable = false;
+        warnTerminalNotUsed(use);
+        return console.usable;
     }
-    if (tcgetattr(fd, &savedTerminal) != 0)
-        return usable;
+    if (tcgetattr(fd, &shared.savedTerminal) != 0)
+        return console.usable;
 
-    static bool exitHooked;
-    if (!exitHooked)
-        exitHooked = std::atexit(onExit) == 0;
+    if (!console.exitHooked) {
+        console.exitHooked = std::atexit(onExit) == 0;
+        atLostDisplay(onExit);  // which ends with _exit, past the atexit handlers
+    }
     for (int i = 0; i < caughtCount; i++) {
         struct sigaction now;
-        caught[i] = sigaction(caughtSignals[i], nullptr, &now) == 0 && now.sa_handler != SIG_IGN;
-        if (caught[i]) {
-            previousActions[i] = now;
+        shared.caught[i] =
+            sigaction(caughtSignals[i], nullptr, &now) == 0 && now.sa_handler != SIG_IGN;
+        if (shared.caught[i]) {
+            shared.previousActions[i] = now;
             catchSignal(i);
         }
     }
 
-    quietTerminal = savedTerminal;
-    quietTerminal.c_lflag &= ~(tcflag_t)(ECHO | ECHOE | ECHOK);
-    quietTerminal.c_lflag |= ECHONL;  // the Return still ends the line on screen
-    quietNow = 0;
-    terminalFd = fd;
+    shared.quietTerminal = shared.savedTerminal;
+    shared.quietTerminal.c_lflag &= ~(tcflag_t)(ECHO | ECHOE | ECHOK);
+    shared.quietTerminal.c_lflag |= ECHONL;  // the Return still ends the line on screen
+    shared.quietNow = 0;
+    shared.terminalFd = fd;
     sigset_t old;
     holdTerminalSignals(&old);
     goQuiet();
     releaseTerminalSignals(&old);
-    return usable;
+    return console.usable;
 }
 
 void consolePrompt(FILE* out, const char* prompt)
 {
+    SignalShared& shared = console.shared;
     // Known before it shows: a stop may come as soon as it does.
-    promptText = prompt;
-    promptLength = std::strlen(prompt);
-    promptFd = fileno(out);
+    shared.promptText = prompt;
+    shared.promptLength = std::strlen(prompt);
+    if (console.inDialog) {
+        askDialog(prompt);
+        if (console.line.given)
+            return;  // the dialog showed the prompt
+    }
+    shared.promptFd = fileno(out);
     std::fputs(prompt, out);
     std::fflush(out);
 }
 
 int consoleReadByte(int fd, unsigned char* c)
 {
-    if (fd < 0 || !usable)
+    if (fd < 0 || !console.usable)
         return -1;
+    if (console.inDialog) {
+        askDialog(console.shared.promptText);
+        DialogLine& line = console.line;
+        if (line.given) {
+            if (line.next >= line.length)
+                return 0;
+            *c = (unsigned char)line.bytes[line.next++];
+            return 1;
+        }
+    }
     for (;;) {
-        if (ended)
+        if (console.shared.ended)
             return -1;
-        int terminal = terminalFd;
+        int terminal = console.shared.terminalFd;
         if (terminal >= 0 && !inForeground(terminal)) {
-            warnBackground();
+            warnTerminalNotUsed(terminalUse(terminal));
             return -1;
         }
         // The loop turns meanwhile; a descriptor set not to block simply
@@ -277,15 +401,18 @@ int consoleReadByte(int fd, unsigned char* c)
 
 void consoleEnd()
 {
-    if (terminalFd >= 0) {
+    SignalShared& shared = console.shared;
+    if (shared.terminalFd >= 0) {
         sigset_t old;
         holdTerminalSignals(&old);
         putTerminalBack();
         releaseTerminalSignals(&old);
-        terminalFd = -1;
+        shared.terminalFd = -1;
         restorePreviousActions();
     }
-    promptFd = -1;
-    begun = false;
-    usable = true;
+    shared.promptFd = -1;
+    dropLine();
+    console.inDialog = false;
+    console.begun = false;
+    console.usable = true;
 }

@@ -101,8 +101,9 @@ const DesktopBackend* desktopBackend()
         std::string cause;
         desktop.backend = wantedStart().start(&host, desktop.textsUtf8, &cause);
         if (!desktop.backend) {
-            warn("%s; message boxes are printed here, and the right button opens freeglut's "
-                 "menu from the next click on, which cannot show Chinese labels",
+            warn("%s; message boxes are printed here, the pass word is read from standard "
+                 "input, and the right button opens freeglut's menu from the next click on, "
+                 "which cannot show Chinese labels",
                  cause.c_str());
             desktop.backend = startGlutDesktop(&host, desktop.textsUtf8, &cause);
         }

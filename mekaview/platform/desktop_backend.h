@@ -13,6 +13,7 @@
 // returns, or the freeglut backend's when it returns none.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,13 @@ struct DesktopHost {
     // call again as soon as the desktop is idle, as GLUT's loop would;
     // false: wait for events, or some 10 ms.
     bool (*modalTurn)(bool animate);
+};
+
+// How a word dialog ended.
+enum class WordDialog {
+    Typed,      // OK (or Return): the entry's text was given
+    Cancelled,  // Cancel, Escape or the dialog closed
+    Absent,     // this backend has no such dialog (noWordDialog)
 };
 
 // A step of building the tree, made at the point of GLUT's own menu call.
@@ -60,6 +68,15 @@ struct DesktopBackend {
     // window and kept above the program's window; calls
     // host->modalTurn(false) while it is up and returns once dismissed.
     void (*runBox)(const char* titleUtf8, const char* textUtf8);
+
+    // A modal dialog with the title, the prompt, an entry that hides what is
+    // typed, OK and Cancel, kept above the program's window like the box;
+    // calls host->modalTurn(false) while it is up. Typed: the entry's text
+    // (UTF-8, no terminator) is in bytes, as far as capacity holds it, and
+    // *length is its whole length, which may be more. The entry is wiped
+    // before it returns, whatever the answer.
+    WordDialog (*askWord)(const char* titleUtf8, const char* promptUtf8, char* bytes,
+                          std::size_t capacity, std::size_t* length);
 };
 
 // Starts a backend, once, with every menu label and box text the program
@@ -92,3 +109,9 @@ int glutMenuOf(int id);
 
 // menuStep of a backend that builds its menus from the whole tree.
 inline void ignoreMenuStep(const std::vector<MenuRecord>&, MenuStep, int) {}
+
+// askWord of a backend with no word dialog: the console reads the word.
+inline WordDialog noWordDialog(const char*, const char*, char*, std::size_t, std::size_t*)
+{
+    return WordDialog::Absent;
+}

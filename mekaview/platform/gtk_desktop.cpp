@@ -1,7 +1,8 @@
-// The GTK 3 backend: the menu tree as GTK menus and the box as a GTK
-// message dialog. GTK runs on its X11 backend, on the same display as the
-// GLUT window, also in a Wayland session (through Xwayland): a Wayland
-// pop-up needs a parent surface of GTK's own, which the GLUT window is not.
+// The GTK 3 backend: the menu tree as GTK menus, the box as a GTK message
+// dialog, the word dialog as a GTK dialog with a hidden entry. GTK runs on
+// its X11 backend, on the same display as the GLUT window, also in a
+// Wayland session (through Xwayland): a Wayland pop-up needs a parent
+// surface of GTK's own, which the GLUT window is not.
 #include <gtk/gtk.h>
 
 #include <cstdlib>
@@ -118,6 +119,52 @@ static void runGtkBox(const char* titleUtf8, const char* textUtf8)
     drainEvents();
 }
 
+// ---- the word dialog ----
+
+static WordDialog askGtkWord(const char* titleUtf8, const char* promptUtf8, char* bytes,
+                             std::size_t capacity, std::size_t* length)
+{
+    GtkWidget* dialog =
+        gtk_dialog_new_with_buttons(titleUtf8, nullptr, GTK_DIALOG_MODAL, "_Cancel",
+                                    GTK_RESPONSE_CANCEL, "_OK", GTK_RESPONSE_OK, nullptr);
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+    gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
+    gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);  // as the box
+    GtkWidget* area = gtk_dialog_get_content_area(GTK_DIALOG(dialog));
+    gtk_container_set_border_width(GTK_CONTAINER(area), 12);
+    gtk_box_set_spacing(GTK_BOX(area), 6);
+    GtkWidget* label = gtk_label_new(promptUtf8);
+    gtk_label_set_xalign(GTK_LABEL(label), 0);
+    GtkWidget* entry = gtk_entry_new();
+    gtk_entry_set_visibility(GTK_ENTRY(entry), FALSE);
+    gtk_entry_set_input_purpose(GTK_ENTRY(entry), GTK_INPUT_PURPOSE_PASSWORD);
+    gtk_entry_set_activates_default(GTK_ENTRY(entry), TRUE);  // Return is OK
+    gtk_box_pack_start(GTK_BOX(area), label, FALSE, FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(area), entry, FALSE, FALSE, 0);
+    gtk_widget_show_all(area);
+    gtk_widget_grab_focus(entry);
+
+    startTurning(false);
+    gint response = gtk_dialog_run(GTK_DIALOG(dialog));
+    stopTurning();
+
+    WordDialog answer = WordDialog::Cancelled;
+    *length = 0;
+    if (response == GTK_RESPONSE_OK) {
+        GtkEntryBuffer* buffer = gtk_entry_get_buffer(GTK_ENTRY(entry));
+        const char* text = gtk_entry_buffer_get_text(buffer);
+        *length = gtk_entry_buffer_get_bytes(buffer);
+        std::memcpy(bytes, text, *length < capacity ? *length : capacity);
+        answer = WordDialog::Typed;
+    }
+    // GTK's entry buffer clears what it deletes, so nothing of the word
+    // stays behind in its memory.
+    gtk_entry_buffer_delete_text(gtk_entry_get_buffer(GTK_ENTRY(entry)), 0, -1);
+    gtk_widget_destroy(dialog);
+    drainEvents();
+    return answer;
+}
+
 // ---- the pop-up menu ----
 
 static const char* const menuIdKey = "mekaview-menu";
@@ -221,8 +268,8 @@ static bool attachGtkMenus(const std::vector<MenuRecord>&, int)
     return true;
 }
 
-const DesktopBackend gtkDesktopBackend = {"GTK", ignoreMenuStep, attachGtkMenus, runGtkMenu,
-                                          runGtkBox};
+const DesktopBackend gtkDesktopBackend = {"GTK",      ignoreMenuStep, attachGtkMenus,
+                                          runGtkMenu, runGtkBox,      askGtkWord};
 
 // The module's one export: the program opens it on first use, so that
 // start-up pays for none of GTK's libraries.

@@ -13,3 +13,15 @@ void showMessageBox(const char* big5Title, const char* big5Text)
     backend->runBox(title, text);
     desktopEndModal();
 }
+
+WordDialog askWordInDialog(const char* big5Title, const char* big5Prompt, char* bytes,
+                           std::size_t capacity, std::size_t* length)
+{
+    const char* title = big5ToUtf8(big5Title);
+    const char* prompt = big5ToUtf8(big5Prompt);
+    const DesktopBackend* backend = desktopBackend();
+    desktopBeginModal();
+    WordDialog answer = backend->askWord(title, prompt, bytes, capacity, length);
+    desktopEndModal();
+    return answer;
+}

@@ -15,6 +15,11 @@ constexpr int lostDisplayStatus = 3;
 // ends the process with status 1 and no word of ours.
 void watchForLostDisplay();
 
+// beforeEnd runs in that handler just before the program ends (the password
+// console puts its terminal back there); it must not talk to the window
+// system. One at a time.
+void atLostDisplay(void (*beforeEnd)());
+
 // Ties the buffer swap to the display's refresh, so a running animation
 // draws at the display's rate instead of as fast as the GL can go: asks
 // for a swap interval of 1 on the current window, through the window

@@ -83,8 +83,8 @@ static bool attachWebMenus(const std::vector<MenuRecord>&, int)
     return true;
 }
 
-static const DesktopBackend webDesktopBackend = {"page", ignoreMenuStep, attachWebMenus, runWebMenu,
-                                                runWebBox};
+static const DesktopBackend webDesktopBackend = {"page",     ignoreMenuStep, attachWebMenus,
+                                                 runWebMenu, runWebBox,      noWordDialog};
 
 static const DesktopBackend* startWeb(const DesktopHost* host, const std::vector<std::string>&,
                                       std::string*)

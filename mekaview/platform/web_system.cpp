@@ -4,6 +4,9 @@
 // The page's canvas is no display that can go away: nothing to watch.
 void watchForLostDisplay() {}
 
+// Nothing to lose, so nothing to run before such an end.
+void atLostDisplay(void (*)()) {}
+
 // Every frame is shown at the display's refresh already: the loop waits
 // for the browser's animation frames.
 void requestVsync() {}

@@ -32,6 +32,9 @@ bool isConsoleHandle(HANDLE h)
 // The window's desktop does not go away under the program.
 void watchForLostDisplay() {}
 
+// Nothing to lose, so nothing to run before such an end.
+void atLostDisplay(void (*)()) {}
+
 // The swap interval through WGL_EXT_swap_control.
 void requestVsync()
 {

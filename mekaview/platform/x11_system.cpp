@@ -12,11 +12,20 @@
 #include "base/warn.h"
 #include "gl_extensions.h"
 
+// What the port keeps: what the lost display's handler runs before the end.
+struct X11System {
+    void (*beforeEnd)();
+};
+static X11System port;
+
 // Xlib's handler for a broken connection, for every display of the
 // process (freeglut's and GDK's alike). It must not return, and nothing
-// may talk to the X server any more: no exit handlers, _exit.
+// may talk to the X server any more: no exit handlers, _exit, with only
+// what atLostDisplay asked for run first.
 static int onLostDisplay(Display* display)
 {
+    if (port.beforeEnd)
+        port.beforeEnd();
     const char* name = display ? DisplayString(display) : nullptr;
     warn("lost the connection to the X display %s; mekaview ends",
          name && *name ? name : "(unknown)");
@@ -26,6 +35,11 @@ static int onLostDisplay(Display* display)
 void watchForLostDisplay()
 {
     XSetIOErrorHandler(onLostDisplay);
+}
+
+void atLostDisplay(void (*beforeEnd)())
+{
+    port.beforeEnd = beforeEnd;
 }
 
 // GLX_EXT_swap_control, or else GLX_MESA_swap_control.

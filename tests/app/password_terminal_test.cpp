@@ -1,8 +1,10 @@
 // The pass word moment on a real terminal, with the test as the shell: the
 // program (prompt_child, which runs 爽啦模式 with the real window and
 // console) is started on a pseudo-terminal of the test's own, in a process
-// group of its own, in the foreground or the background, and the test
-// types, suspends, continues and signals it as a user and a shell would.
+// group of its own, in the foreground or the background (or in a session
+// of its own, as setsid starts it, or on an X server of its own that the
+// test ends), and the test types, suspends, continues and signals it as a
+// user and a shell would.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -44,6 +46,7 @@ bool sameSettings(const termios& a, const termios& b)
 // What the "shell" process is asked to do, and answers.
 enum Command : char {
     Foreground = 'f',
+    Background = 'b',
     Wait = 'w'
 };
 
@@ -54,6 +57,7 @@ struct Session {
     int errors = -1;  // the program's stderr
     int toShell = -1, fromShell = -1;
     pid_t shell = -1, program = -1;
+    pid_t display = -1;  // the program's own X server, where it has one
     termios before{};
     std::string shown;  // what the terminal showed
     std::string boxText;
@@ -141,12 +145,36 @@ struct Session {
         ASSERT_EQ(read(fromShell, &done, 1), 1);
     }
 
+    // As the shell's bg: the terminal back to the shell, then SIGCONT.
+    void continueInBackground()
+    {
+        char c = Background, done = 0;
+        ASSERT_EQ(write(toShell, &c, 1), 1);
+        ASSERT_EQ(read(fromShell, &done, 1), 1);
+    }
+
     std::string errorText() { return readAll(errors); }
+
+    // What the terminal holds for the shell to read, line by line.
+    std::string queued()
+    {
+        fcntl(slave, F_SETFL, fcntl(slave, F_GETFL) | O_NONBLOCK);
+        std::string text;
+        char buffer[256];
+        ssize_t n;
+        while ((n = read(slave, buffer, sizeof buffer)) > 0)
+            text.append(buffer, n);
+        return text;
+    }
 
     ~Session()
     {
         if (program > 0)
             kill(program, SIGKILL);
+        if (display > 0) {
+            kill(display, SIGTERM);
+            waitpid(display, nullptr, 0);
+        }
         for (int fd : {toShell, fromShell, master, slave, boxes, errors})
             if (fd >= 0)
                 close(fd);
@@ -159,6 +187,8 @@ struct Start {
     bool background = false;   // the shell keeps the terminal (as with &)
     int ignored = 0;           // a signal the parent left ignored
     bool nonBlocking = false;  // O_NONBLOCK on the terminal's descriptor
+    bool newSession = false;   // a session of its own, as with setsid
+    bool ownDisplay = false;   // an X server of its own, to be ended by the test
 };
 
 // The shell: leads a session on the terminal, starts the program in a
@@ -175,7 +205,10 @@ struct Start {
         _exit(1);
     pid_t program = fork();
     if (program == 0) {
-        setpgid(0, 0);
+        if (start.newSession)
+            setsid();  // no controlling terminal: the one on stdin is another's
+        else
+            setpgid(0, 0);
         rlimit noCore = {0, 0};  // SIGQUIT and its like leave no core file
         setrlimit(RLIMIT_CORE, &noCore);
         char c;
@@ -195,15 +228,16 @@ struct Start {
     }
     close(childBoxes);
     close(childErrors);
-    setpgid(program, program);
+    if (!start.newSession)
+        setpgid(program, program);  // else it would be a group leader, which setsid refuses
     if (!start.background)
         tcsetpgrp(s.slave, program);
     if (write(fromShell, &program, sizeof program) != sizeof program || write(go[1], "g", 1) != 1)
         _exit(1);
     char command;
     while (read(toShell, &command, 1) == 1) {
-        if (command == Foreground) {
-            tcsetpgrp(s.slave, program);
+        if (command == Foreground || command == Background) {
+            tcsetpgrp(s.slave, command == Foreground ? program : getpgrp());
             kill(-program, SIGCONT);
             if (write(fromShell, "k", 1) != 1)
                 _exit(1);
@@ -217,8 +251,43 @@ struct Start {
     _exit(0);
 }
 
+// An X server of the session's own, named in DISPLAY for the program.
+void startDisplay(Session& s)
+{
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    s.display = fork();
+    ASSERT_GE(s.display, 0);
+    if (s.display == 0) {
+        close(ready[0]);
+        int null = open("/dev/null", O_RDWR);
+        dup2(null, 0);
+        dup2(null, 1);
+        dup2(null, 2);
+        std::string fd = std::to_string(ready[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24",
+               "-nolisten", "tcp", "-noreset", (char*)nullptr);
+        _exit(127);
+    }
+    close(ready[1]);
+    std::string number;
+    char c;
+    pollfd p = {ready[0], POLLIN, 0};
+    while (poll(&p, 1, 30000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(ready[0]);
+    ASSERT_FALSE(number.empty()) << "Xvfb gave no display number within 30 s";
+    setenv("DISPLAY", (":" + number).c_str(), 1);  // for the program forked next
+}
+
 void startSession(Session& s, const Start& start)
 {
+    std::string display = getenv("DISPLAY") ? getenv("DISPLAY") : "";
+    if (start.ownDisplay) {
+        startDisplay(s);
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
     ASSERT_EQ(openpty(&s.master, &s.slave, nullptr, nullptr, nullptr), 0);
     ASSERT_EQ(tcgetattr(s.slave, &s.before), 0);
     int boxPair[2], errorPipe[2], toShell[2], fromShell[2];
@@ -244,6 +313,7 @@ void startSession(Session& s, const Start& start)
     s.errors = errorPipe[0];
     s.toShell = toShell[1];
     s.fromShell = fromShell[0];
+    setenv("DISPLAY", display.c_str(), 1);
     ASSERT_EQ(read(s.fromShell, &s.program, sizeof s.program), (ssize_t)sizeof s.program);
 }
 
@@ -355,6 +425,56 @@ TEST(PasswordTerminal, WhateverTheUserDoesTheWordNeverShowsAndTheTerminalIsLeftA
              EXPECT_NE(errors.find("(fg)"), std::string::npos) << errors;
              s.drain();
              EXPECT_EQ(s.shown.find("PASSWORD:"), std::string::npos) << "prompted: " << s.shown;
+         }},
+        {"Ctrl+Z at the prompt, then bg",
+         {},
+         [](Session& s) {
+             reachPrompt(s);
+             s.type("\x1a");
+             int status = s.waitProgram();
+             ASSERT_TRUE(WIFSTOPPED(status)) << "status " << status;
+             s.continueInBackground();
+             // It runs on without the terminal, which it leaves as found.
+             EXPECT_EQ(s.nextBox(), "錯誤密碼");
+             termios running{};
+             ASSERT_EQ(tcgetattr(s.slave, &running), 0);
+             EXPECT_TRUE(sameSettings(running, s.before)) << "set from the background";
+             s.dismissBox();
+             status = s.waitProgram();
+             EXPECT_TRUE(exitedWith(status, refused))
+                 << "status " << status << " (stopped: " << WIFSTOPPED(status) << ")";
+             EXPECT_NE(s.errorText().find("(fg)"), std::string::npos);
+         }},
+        {"started with setsid",
+         {true, 0, false, true},
+         [](Session& s) {
+             ASSERT_EQ(s.nextBox(), "請輸入密碼");
+             s.type("echo second\n");  // the shell's next line, typed meanwhile
+             s.dismissBox();
+             EXPECT_EQ(s.nextBox(), "錯誤密碼");
+             s.dismissBox();
+             EXPECT_TRUE(exitedWith(s.waitProgram(), refused));
+             EXPECT_EQ(s.queued(), "echo second\n") << "the shell lost its keys";
+             std::string errors = s.errorText();
+             EXPECT_NE(errors.find("mekaview: the pass word would be read from a terminal that is "
+                                   "not mekaview's own"),
+                       std::string::npos)
+                 << errors;
+             s.drain();
+             EXPECT_EQ(s.shown.find("PASSWORD:"), std::string::npos) << "prompted: " << s.shown;
+         }},
+        {"the display lost at the prompt",
+         {false, 0, false, false, true},
+         [](Session& s) {
+             reachPrompt(s);
+             s.type("vim");  // half typed
+             kill(s.display, SIGTERM);
+             waitpid(s.display, nullptr, 0);
+             s.display = -1;
+             int status = s.waitProgram();
+             EXPECT_TRUE(exitedWith(status, 3)) << "status " << status;
+             EXPECT_NE(s.errorText().find("lost the connection to the X display"),
+                       std::string::npos);
          }},
         {"SIGINT ignored by the parent",
          {false, SIGINT},

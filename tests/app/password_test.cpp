@@ -1,8 +1,11 @@
 // The console pass word: words fed through a pipe, read errors, the prompt,
 // and the setting against what is typed (the table the page is tested
-// with too). The real terminal: password_terminal_test.cpp.
+// with too), and the word dialog's line where standard input brings
+// nothing typed. The real terminal: password_terminal_test.cpp; GTK's real
+// dialog: tests/e2e/password_dialog_e2e.sh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +21,8 @@
 #include "app/password.h"
 #include "app/settings.h"
 #include "password_cases.h"
+#include "platform/desktop.h"
+#include "platform/desktop_backend.h"
 #include "read_all.h"
 
 namespace {
@@ -169,6 +174,82 @@ TEST(SquatPassword, SettingAndTypedLinesAsInTheTable)
     }
     EXPECT_GT(rows, 0);
     loadSettings();
+}
+
+// A word dialog of the test's own: it answers with what the case typed.
+struct DialogAnswer {
+    WordDialog answer;
+    std::string typed;
+    int asked;
+    std::string prompt;
+};
+DialogAnswer dialog;
+
+WordDialog answerDialog(const char*, const char* promptUtf8, char* bytes, std::size_t capacity,
+                        std::size_t* length)
+{
+    dialog.asked++;
+    dialog.prompt = promptUtf8;
+    *length = dialog.typed.size();
+    std::memcpy(bytes, dialog.typed.data(), std::min(capacity, dialog.typed.size()));
+    return dialog.answer;
+}
+void noBox(const char*, const char*) {}
+const DesktopBackend* startAnswering(const DesktopHost*, const std::vector<std::string>&,
+                                     std::string*)
+{
+    static const DesktopBackend backend = {"answering",
+                                           glutDesktopBackend.menuStep,
+                                           glutDesktopBackend.attachMenus,
+                                           glutDesktopBackend.runMenu,
+                                           noBox,
+                                           answerDialog};
+    return &backend;
+}
+
+// Standard input /dev/null: the line the dialog gives is read as a
+// console's, once, and nothing is written to out.
+TEST(PasswordDialog, ItsLineIsReadAsAConsolesAndCancelIsTheEndOfInput)
+{
+    struct Case {
+        const char* name;
+        WordDialog answer;
+        std::string typed;
+        const char* expected;
+        bool matches;
+    };
+    const std::string line(255, 'x');  // as long as the console's copy holds
+    const Case cases[] = {
+        {"the right word", WordDialog::Typed, "vimpo", "vimpo", true},
+        {"a wrong word", WordDialog::Typed, "vampo", "vimpo", false},
+        {"white space around", WordDialog::Typed, " \tvimpo  ", "vimpo", true},
+        {"Cancel, the word typed", WordDialog::Cancelled, "vimpo", "vimpo", false},
+        {"nothing typed", WordDialog::Typed, "", "vimpo", false},
+        {"11 bytes", WordDialog::Typed, "abcdefghijk", "abcdefghijk", true},
+        {"12 bytes", WordDialog::Typed, "abcdefghijkl", "abcdefghijk", false},
+        {"the whole line", WordDialog::Typed, line, "vimpo", false},
+        // Cut at the console's copy it would end in "vimp".
+        {"longer than the line", WordDialog::Typed, std::string(251, ' ') + "vimpo", "vimp", false},
+    };
+    const DesktopStart start = {startAnswering, false};
+    desktopUseStart(&start);
+    int null = open("/dev/null", O_RDONLY);
+    ASSERT_GE(null, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog = {c.answer, c.typed, 0, ""};
+        char* text = nullptr;
+        size_t size = 0;
+        FILE* out = open_memstream(&text, &size);
+        EXPECT_EQ(askPassword(null, out, "PASSWORD:", c.expected), c.matches);
+        EXPECT_EQ(dialog.asked, 1);
+        EXPECT_EQ(dialog.prompt, "PASSWORD:");
+        std::fclose(out);
+        EXPECT_EQ(std::string(text, size), "") << "the prompt went to out too";
+        std::free(text);
+    }
+    close(null);
+    desktopUseStart(nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "anim/idle_slot.h"
 #include "app/menus.h"
 #include "gl_window.h"
+#include "platform/system.h"
 #include "recording_desktop.h"
 
 static void onBox(const char*, const char* text)
@@ -25,6 +26,7 @@ static void onBox(const char*, const char* text)
 int main()
 {
     openTestWindow();
+    watchForLostDisplay();  // as start-up does
     recordBoxes(onBox);
     onModeMenu(3);
     return installedIdleStep() == squatStep ? 10 : 11;

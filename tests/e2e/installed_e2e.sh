@@ -60,7 +60,7 @@ program=${exec_line#\"}
 program=${program%\"}
 [ "$program" = "$prefix/bin/mekaview" ] || fail "Exec is $exec_line"
 grep -q '^Path=' "$entry" && fail "the entry still sets Path: the program finds its textures itself"
-[ "$(entry_key "$entry" Terminal)" = true ] || fail "Terminal is not true: the pass word is typed on the console"
+[ "$(entry_key "$entry" Terminal)" = false ] || fail "Terminal is not false: with no terminal the password is asked in a dialog"
 [ -n "$(entry_key "$entry" 'Name\[zh_TW\]')" ] || fail "no Name[zh_TW]"
 [ "$(entry_key "$entry" Icon)" = mekaview ] || fail "Icon is not mekaview"
 wm_class=$(entry_key "$entry" StartupWMClass)

@@ -197,14 +197,17 @@ bool chooseNothing(const std::vector<MenuRecord>&, int, int*, int*)
 {
     return false;
 }
-const DesktopBackend withMenus = {"with menus", ignoreMenuStep, opensOnRelease, chooseNothing,
-                                  seeBox};
+const DesktopBackend withMenus = {"with menus",  ignoreMenuStep, opensOnRelease,
+                                  chooseNothing, seeBox,         noWordDialog};
 
 const DesktopBackend* withoutMenus()
 {
-    static const DesktopBackend backend = {"without menus", glutDesktopBackend.menuStep,
+    static const DesktopBackend backend = {"without menus",
+                                           glutDesktopBackend.menuStep,
                                            glutDesktopBackend.attachMenus,
-                                           glutDesktopBackend.runMenu, seeBox};
+                                           glutDesktopBackend.runMenu,
+                                           seeBox,
+                                           noWordDialog};
     return &backend;
 }
 const DesktopBackend* glutBackend()
@@ -254,8 +257,8 @@ TEST(Backend, TheStartChoosesTheBackendOnceAndAFailedOneFallsBackToFreeglut)
         // clang-format off
         {"start fails", {failToStart, true}, glutBackend, false, false, 0,
          "mekaview: the test's backend could not start (on purpose); message boxes are printed "
-         "here, and the right button opens freeglut's menu from the next click on, which cannot "
-         "show Chinese labels\n[t]\nx\n"},
+         "here, the pass word is read from standard input, and the right button opens freeglut's "
+         "menu from the next click on, which cannot show Chinese labels\n[t]\nx\n"},
         // clang-format on
         {"a backend without menus", {startWithoutMenus, false}, withoutMenus, true, false, 1, ""},
     };

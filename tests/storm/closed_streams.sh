@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # mekaview started with standard input or standard output closed: the pass
-# word prompt of 爽啦模式 must find end of input (so 錯誤密碼) and must not
-# read or write anything else in their place, such as the X connection,
-# which would be the next file opened. Afterwards the window still answers
-# the keys and the program still runs.
+# word of 爽啦模式 must not be read from or written to anything else in
+# their place, such as the X connection, which would be the next file
+# opened. Standard input closed, the word is asked in the dialog, here
+# cancelled; standard output closed (and input an empty file), the prompt
+# goes nowhere and the word meets the end of input. Either way 錯誤密碼, and afterwards the window
+# still answers the keys and the program still runs.
 #   closed_streams.sh path/to/mekaview   (on a private X server)
 set -u
 export LC_ALL=C.UTF-8
@@ -34,6 +36,8 @@ dismiss_box() {
   wait_for 10 window_gone "$box" || fail "the box did not go away ($1)"
 }
 
+dialog_up() { [ -n "$(windows_titled 請輸入密碼)" ]; }
+dialog_gone() { ! dialog_up; }
 
 run_case() {
   case=$1
@@ -51,6 +55,13 @@ run_case() {
   sleep 0.4
   keys_to_squat_entry
   dismiss_box 請輸入密碼
+  if [ "$3" = dialog ]; then
+    wait_for 10 dialog_up || fail "no dialog titled 請輸入密碼"
+    xdotool windowfocus "$(windows_titled 請輸入密碼 | head -n 1)" 2>/dev/null
+    sleep 0.3
+    xdotool key Escape
+    wait_for 10 dialog_gone || fail "the dialog did not go away on Escape"
+  fi
   dismiss_box "錯誤密碼, for the end of input"
   sleep 0.5
   alive || fail "mekaview ended after the prompt"
@@ -62,6 +73,7 @@ run_case() {
   echo "ok [$case]"
 }
 
-run_case "standard input closed" '<&- >/dev/null'
-run_case "standard output closed" '</dev/null >&-'
+run_case "standard input closed" '<&- >/dev/null' dialog
+: >"$work/empty"  # a file at its end: the word is read from it, as from a console
+run_case "standard output closed" '<"$work/empty" >&-' console
 echo "PASS"

@@ -11,13 +11,17 @@ static void recordBox(const char* titleUtf8, const char* textUtf8)
         boxRecorder(titleUtf8, textUtf8);
 }
 
-// freeglut's menus, made as the tree is built, and the boxes recorded.
+// freeglut's menus, made as the tree is built, the boxes recorded, and no
+// word dialog: the word is read from standard input.
 static const DesktopBackend* startRecording(const DesktopHost*, const std::vector<std::string>&,
                                             std::string*)
 {
-    static const DesktopBackend recording = {"recording", glutDesktopBackend.menuStep,
+    static const DesktopBackend recording = {"recording",
+                                             glutDesktopBackend.menuStep,
                                              glutDesktopBackend.attachMenus,
-                                             glutDesktopBackend.runMenu, recordBox};
+                                             glutDesktopBackend.runMenu,
+                                             recordBox,
+                                             noWordDialog};
     return &recording;
 }
 
