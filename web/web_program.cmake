@@ -1,4 +1,4 @@
-# web_program(target export_name [NEVER_WAITS list.json]): links target
+# web_program(target export_name [NEVER_WAITS list.json...]): links target
 # for the page, with the GL library of web/: one module (created by the
 # page with EXPORT_NAME), the loop awaiting the browser (Asyncify), the
 # runtime kept up after main, which the loop outlives. Asyncify leaves out
@@ -10,7 +10,7 @@
 # Included by cmake/web.cmake, so the programs' folders can call it before
 # web/ is added.
 function(web_program target export_name)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "NEVER_WAITS" "")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "NEVER_WAITS")
   set(web_program_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
   set(funcs ${web_program_dir}/library_funcs.json)
   set(lists ${web_program_dir}/asyncify_remove.json ${arg_NEVER_WAITS})
