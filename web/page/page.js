@@ -41,12 +41,16 @@
       state.canvas.setAttribute('aria-label', text);
   }
 
-  // Moving: drawing frame after frame, as an animation or a held key does.
+  // Moving: drawing frame after frame, as an animation or a held key does;
+  // at rest nothing is drawn but a frame for each key. Two frames in the
+  // last second, so that a slow phone's walk is still a walk.
   setInterval(function() {
     for (var n in page) {
       var state = page[n], frames = state.module ? state.module.frames : 0;
-      state.moving = frames - state.lastFrames >= 5;
+      var drawn = frames - (state.lastFrames || 0);
+      state.moving = drawn + (state.lastDrawn || 0) >= 2;
       state.lastFrames = frames;
+      state.lastDrawn = drawn;
       rename(state);
     }
   }, 500);
