@@ -159,12 +159,7 @@ struct Session {
     std::string queued()
     {
         fcntl(slave, F_SETFL, fcntl(slave, F_GETFL) | O_NONBLOCK);
-        std::string text;
-        char buffer[256];
-        ssize_t n;
-        while ((n = read(slave, buffer, sizeof buffer)) > 0)
-            text.append(buffer, n);
-        return text;
+        return readAll(slave);
     }
 
     ~Session()
