@@ -10,14 +10,14 @@
 static const std::size_t stackDepth = 32;
 
 // Before the current matrix changes: the projection is a uniform of the
-// batch, the model-view only changes what later vertices become.
+// batch, the model-view only gives the next primitive a slot of its own.
 static Matrix4& changing()
 {
     GlLayer& gl = glLayer();
     if (gl.matrixMode == 1)
         flushBatch();
     else
-        gl.normalMatrixStale = true;
+        gl.modelViewChanged = true;
     return currentMatrix(gl.matrixMode);
 }
 

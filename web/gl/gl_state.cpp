@@ -18,12 +18,11 @@ static GlLayer makeInitial()
     GlLayer gl{};
     for (std::vector<Matrix4>& stack : gl.stacks)
         stack.push_back(identityMatrix);
-    gl.normalMatrixStale = true;
-    gl.eyeNormalStale = true;
+    gl.modelViewChanged = true;
     set4(gl.color, 1, 1, 1, 1);
-    for (std::uint8_t& c : gl.colorBytes)
+    for (std::uint8_t& c : gl.current.color)
         c = 255;
-    gl.normal[2] = 1;
+    gl.current.normal[2] = 1;
     gl.shadeModel = GL_SMOOTH;
     gl.polygonMode = GL_FILL;
     gl.texEnvMode = GL_MODULATE;
@@ -49,9 +48,9 @@ static GlLayer makeInitial()
 
 GlLayer theGlLayer = makeInitial();
 
-// ---- uniforms and the draw ----
+// ---- uniforms ----
 
-static void packUniforms(const GlLayer& gl, float* u)
+void packUniforms(const GlLayer& gl, float* u)
 {
     std::memset(u, 0, uniformVectors * 4 * sizeof(float));
     std::memcpy(u, currentMatrix(1).m, 16 * sizeof(float));
@@ -69,7 +68,7 @@ static void packUniforms(const GlLayer& gl, float* u)
     std::memcpy(u + 28, gl.materialDiffuse, 16);
     std::memcpy(u + 32, gl.materialSpecular, 16);
     std::memcpy(u + 36, gl.materialEmission, 16);
-    set4(u + 40, gl.shininess, gl.lights[0].enabled, gl.lights[1].enabled, 0);
+    set4(u + 40, gl.shininess, gl.lights[0].enabled, gl.lights[1].enabled, gl.normalize);
     std::memcpy(u + 44, gl.texEnvColor, 16);
     for (int i = 0; i < glLightCount; i++) {
         const LightState& l = gl.lights[i];
@@ -84,25 +83,6 @@ static void packUniforms(const GlLayer& gl, float* u)
     }
 }
 
-void flushBatch()
-{
-    GlLayer& gl = glLayer();
-    if (gl.indices.empty()) {
-        gl.batch.clear();
-        return;
-    }
-    float u[uniformVectors * 4];
-    packUniforms(gl, u);
-    const bool changed = gl.uniformsStale || std::memcmp(u, gl.uniforms, sizeof u) != 0;
-    if (changed)
-        std::memcpy(gl.uniforms, u, sizeof u);
-    gl.uniformsStale = false;
-    webglDraw(gl.batchLines, gl.shadeModel == GL_FLAT, gl.batch.data(), (int)gl.batch.size(),
-              gl.indices.data(), (int)gl.indices.size(), changed ? gl.uniforms : nullptr);
-    gl.batch.clear();
-    gl.indices.clear();
-}
-
 // ---- enables ----
 
 static void setCap(GLenum cap, bool on)
@@ -115,10 +95,7 @@ static void setCap(GLenum cap, bool on)
     case GL_LIGHT1: gl.lights[1].enabled = on; break;
     case GL_COLOR_MATERIAL: gl.colorMaterial = on; break;
     case GL_TEXTURE_2D: gl.texture2d = on; break;
-    case GL_NORMALIZE:
-        gl.normalize = on;
-        gl.eyeNormalStale = true;
-        break;
+    case GL_NORMALIZE: gl.normalize = on; break;
     case GL_DEPTH_TEST:
         gl.depthTest = on;
         webglEnable(cap, on);
@@ -168,7 +145,7 @@ void glClearColor(GLclampf r, GLclampf g, GLclampf b, GLclampf a)
 
 void glClear(GLbitfield mask)
 {
-    flushBatch();
+    startFrame();
     webglClear(glLayer().clearColor, mask);
 }
 

@@ -3,16 +3,25 @@
 
 #include "gl_webgl.h"
 
-EM_JS(int, jsOpen, (), { return mekaGL.open(Module['canvas'], !!Module['preserveDrawingBuffer']); });
-EM_JS(void, jsDraw, (int lines, int flat, const void* vertices, int vertexCount,
-                     const void* indices, int indexCount, const float* uniforms),
-      { mekaGL.draw(lines, flat, vertices, vertexCount, indices, indexCount, uniforms); });
+EM_JS(int, jsOpen, (), {
+    return mekaGL.open(Module['canvas'], !!Module['preserveDrawingBuffer'],
+                       Module['vertexUniformVectors'] | 0);
+});
+EM_JS(int, jsSlotLimit, (), { return mekaGL.slotLimit; });
+EM_JS(void, jsDraw, (int lines, int flat, int buffer, const void* vertices, int vertexCount,
+                     const void* indices, int indexCount, const float* uniforms,
+                     const float* slots, int slotCount),
+      {
+          mekaGL.draw(lines, flat, buffer, vertices, vertexCount, indices, indexCount, uniforms,
+                      slots, slotCount);
+      });
 EM_JS(void, jsEnable, (int cap, int on), { mekaGL.enable(cap, on); });
 EM_JS(void, jsClear, (double r, double g, double b, double a, int mask),
       { mekaGL.clear(r, g, b, a, mask); });
 EM_JS(void, jsViewport, (int x, int y, int width, int height),
       { mekaGL.viewport(x, y, width, height); });
 EM_JS(void, jsBindTexture, (unsigned name), { mekaGL.bindTexture(name); });
+EM_JS(void, jsDeleteTexture, (unsigned name), { mekaGL.deleteTexture(name); });
 EM_JS(void, jsTexParameter, (int name, int value), { mekaGL.texParameter(name, value); });
 EM_JS(void, jsTexImage, (int width, int height, int rowBytes, const unsigned char* pixels),
       { mekaGL.texImage(width, height, rowBytes, pixels); });
@@ -23,12 +32,21 @@ bool webglOpen()
     return jsOpen() != 0;
 }
 
-void webglDraw(bool lines, bool flat, const BatchVertex* vertices, int vertexCount,
-               const BatchIndex* indices, int indexCount, const float* uniforms)
+int webglSlotLimit()
 {
-    static_assert(sizeof(BatchVertex) == 36, "gl_webgl.js reads 36 bytes a vertex");
+    const int limit = jsSlotLimit();
+    return limit < 1 ? 1 : limit > maxSlots ? maxSlots : limit;
+}
+
+void webglDraw(bool lines, bool flat, int buffer, const BatchVertex* vertices, int vertexCount,
+               const BatchIndex* indices, int indexCount, const float* uniforms,
+               const SlotMatrices* slots, int slotCount)
+{
+    static_assert(sizeof(BatchVertex) == 40, "gl_webgl.js reads 40 bytes a vertex");
     static_assert(sizeof(BatchIndex) == 2, "gl_webgl.js reads 16-bit indices");
-    jsDraw(lines, flat, vertices, vertexCount, indices, indexCount, uniforms);
+    static_assert(sizeof(SlotMatrices) == slotVectors * 16, "gl_webgl.js reads 7 vectors a matrix");
+    jsDraw(lines, flat, buffer, vertices, vertexCount, indices, indexCount, uniforms,
+           slots ? slots->modelView : nullptr, slotCount);
 }
 
 void webglEnable(GLenum cap, bool on)
@@ -49,6 +67,11 @@ void webglViewport(int x, int y, int width, int height)
 void webglBindTexture(unsigned name)
 {
     jsBindTexture(name);
+}
+
+void webglDeleteTexture(unsigned name)
+{
+    jsDeleteTexture(name);
 }
 
 void webglTexParameter(GLenum name, GLint value)

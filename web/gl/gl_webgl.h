@@ -8,14 +8,17 @@
 #include <cstddef>
 #include <cstdint>
 
-// A vertex as the shaders take it: eye-space position and normal, the
-// current colour (in bytes, as the frame buffer keeps it) and texture
-// coordinates.
+// A vertex as the program gave it and the shaders take it: its position
+// and the current normal in the model's space, the current colour (in
+// bytes, as the frame buffer keeps it) and texture coordinates, and which
+// of its batch's model-view matrices it was given under (a small whole
+// number, exact as a float). The shaders take it to eye space.
 struct BatchVertex {
     float position[3];
     float normal[3];
     std::uint8_t color[4];
     float texCoord[2];
+    float slot;
 };
 
 // A batch is drawn before it grows past this: its indices are 16 bits, half
@@ -27,19 +30,39 @@ using BatchIndex = std::uint16_t;
 // packUniforms fills them).
 constexpr int uniformVectors = 28;
 
+// One model-view matrix of a batch as the shaders take it: the matrix, then
+// the inverse transpose of its upper 3 x 3 (which takes normals to eye
+// space), column by column, each column a vector of four.
+struct SlotMatrices {
+    float modelView[16];
+    float normalMatrix[12];
+};
+constexpr int slotVectors = 7;
+// Never more matrices a batch than this, whatever the GL allows.
+constexpr int maxSlots = 64;
+
 // Opens the context (no alpha, a depth buffer, no antialiasing, as the
 // programs' X visual) and sets up the shaders; called by the window's
 // creation (web/glut). False where the browser has no WebGL 2.
 bool webglOpen();
+// How many model-view matrices one draw can take: as many as the GL's
+// vertex uniforms hold beside the others, at most maxSlots.
+int webglSlotLimit();
 
-// Draws a batch's triangles (or lines), with the uniforms, or with those
-// last sent when `uniforms` is null.
-void webglDraw(bool lines, bool flat, const BatchVertex* vertices, int vertexCount,
-               const BatchIndex* indices, int indexCount, const float* uniforms);
+// Draws a batch's triangles (or lines): its vertices and indices are those
+// in WebGL buffers `buffer` (1, 2, ... a vertex and an index buffer for
+// each batch the layer keeps), each given anew first when `vertices` or
+// `indices` is not null; its matrices and uniforms (those last sent when
+// `uniforms` is null) with it.
+void webglDraw(bool lines, bool flat, int buffer, const BatchVertex* vertices, int vertexCount,
+               const BatchIndex* indices, int indexCount, const float* uniforms,
+               const SlotMatrices* slots, int slotCount);
 void webglEnable(GLenum cap, bool on);
 void webglClear(const float color[4], GLbitfield mask);
 void webglViewport(int x, int y, int width, int height);
+// Textures by the layer's own numbers from 1 (0: none), made when first bound.
 void webglBindTexture(unsigned name);
+void webglDeleteTexture(unsigned name);
 void webglTexParameter(GLenum name, GLint value);
 void webglTexImage(int width, int height, int rowBytes, const unsigned char* pixels);
 // Waits until everything drawn so far is in the frame buffer.

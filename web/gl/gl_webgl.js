@@ -4,16 +4,19 @@
 // under (flat or smooth, lighting, each light on and whether it is local
 // and a spot, colour material, texturing and its mode), made when first
 // needed: the GL draws only the code a batch uses, no branch for a switch
-// that is off; one vertex and one index buffer filled anew for every
-// batch; the texture names; the viewport, scaled from the program's
-// window to the canvas's pixels.
+// that is off; a vertex and an index buffer for each batch the layer keeps
+// (with its vertex array), each given anew only when it changes; the
+// textures, by the layer's numbers; the viewport, scaled from the
+// program's window to the canvas's pixels.
 //
 // The uniforms, u[0..27] (see gl_state.cpp's packUniforms):
 //   0-3 projection   4 lighting, texturing, env mode, colour material
 //   5 scene ambient  6-9 material ambient, diffuse, specular, emission
-//   10 shininess, light 0 on, light 1 on   11 env colour
+//   10 shininess, light 0 on, light 1 on, normalize   11 env colour
 //   12+8i light i: ambient, diffuse, specular, position, spot direction and
 //        exponent, cutoff and its cosine, attenuation
+// and the batch's model-view matrices, s[7k..7k+6] for slot k: the matrix,
+// then the inverse transpose of its upper 3 x 3, column by column.
 var mekaGL = {
   gl: null,
   programs: [],
@@ -23,6 +26,10 @@ var mekaGL = {
   uniforms: new Float32Array(28 * 4),
   version: 0,
   textures: {},
+  buffers: {},
+  boundBuffer: null,
+  // Slots a draw can take: set by open from the GL's vertex uniforms.
+  slotLimit: 32,
   probe: new Uint8Array(4),
   // The canvas's pixels to one of the program's window, across and up
   // (web/glut sets it), and the viewport the program last asked for.
@@ -32,10 +39,12 @@ var mekaGL = {
   vertexShader: `
     precision highp float;
     uniform vec4 u[28];
+    uniform vec4 s[SLOTS * 7];
     layout(location = 0) in vec3 aPosition;
     layout(location = 1) in vec3 aNormal;
     layout(location = 2) in vec4 aColor;
     layout(location = 3) in vec2 aTexCoord;
+    layout(location = 4) in float aSlot;
     FLAT out vec4 vColor;
     out vec2 vTexCoord;
 
@@ -69,19 +78,27 @@ var mekaGL = {
     }
 
     void main() {
-      gl_Position = mat4(u[0], u[1], u[2], u[3]) * vec4(aPosition, 1.0);
+      int k = int(aSlot) * 7;
+      vec4 eye = mat4(s[k], s[k + 1], s[k + 2], s[k + 3]) * vec4(aPosition, 1.0);
+      gl_Position = mat4(u[0], u[1], u[2], u[3]) * eye;
       vTexCoord = aTexCoord;
       if (!LIGHTING) {
         vColor = aColor;
         return;
       }
+      vec3 n = mat3(s[k + 4].xyz, s[k + 5].xyz, s[k + 6].xyz) * aNormal;
+      if (NORMALIZE) {
+        float length2 = dot(n, n);
+        if (length2 > 0.0)
+          n *= 1.0 / sqrt(length2);
+      }
       vec4 ma = TRACKS ? aColor : u[6];
       vec4 md = TRACKS ? aColor : u[7];
       vec3 c = u[9].rgb + ma.rgb * u[5].rgb;
       if (LIGHT0)
-        c += lightTerm(12, LOCAL0, SPOT0, aPosition, aNormal, ma.rgb, md.rgb, u[8].rgb, u[10].x);
+        c += lightTerm(12, LOCAL0, SPOT0, eye.xyz, n, ma.rgb, md.rgb, u[8].rgb, u[10].x);
       if (LIGHT1)
-        c += lightTerm(20, LOCAL1, SPOT1, aPosition, aNormal, ma.rgb, md.rgb, u[8].rgb, u[10].x);
+        c += lightTerm(20, LOCAL1, SPOT1, eye.xyz, n, ma.rgb, md.rgb, u[8].rgb, u[10].x);
       vColor = vec4(clamp(c, 0.0, 1.0), clamp(md.a, 0.0, 1.0));
     }`,
 
@@ -107,29 +124,34 @@ var mekaGL = {
     }`,
 
   // The switches a batch is drawn under, from its uniforms (the shaders'
-  // tests as they were when each was a uniform): a name for its program
-  // and the shaders' definitions.
+  // tests as they were when each was a uniform), as the bits of a number
+  // that names its program; worked out at every change of the uniforms, so
+  // with no strings made.
+  switchNames: ['FLAT', 'LIGHTING', 'TRACKS', 'LIGHT0', 'LIGHT1', 'NORMALIZE', 'LOCAL0', 'SPOT0',
+                'LOCAL1', 'SPOT1', 'TEXTURING'],
   switches: function(flat) {
     var u = this.uniforms;
     var lighting = u[16] != 0, texturing = u[17] != 0;
-    var s = {
-      LIGHTING: lighting, TRACKS: lighting && u[19] != 0,
-      LIGHT0: lighting && u[41] != 0, LIGHT1: lighting && u[42] != 0,
-      TEXTURING: texturing, ENV_MODE: texturing ? u[18] : 0,
-    };
-    for (var i = 0; i < 2; i++) {
-      var on = s['LIGHT' + i], b = 4 * (12 + 8 * i);
-      s['LOCAL' + i] = on && u[b + 15] != 0;
-      s['SPOT' + i] = s['LOCAL' + i] && u[b + 20] != 180;
+    var light0 = lighting && u[41] != 0, light1 = lighting && u[42] != 0;
+    var local0 = light0 && u[63] != 0, local1 = light1 && u[95] != 0;
+    var on = [flat, lighting, lighting && u[19] != 0, light0, light1, lighting && u[43] != 0,
+              local0, local0 && u[68] != 180, local1, local1 && u[100] != 180, texturing];
+    var key = texturing ? (u[18] | 0) << on.length : 0;  // ENV_MODE above the switches
+    for (var i = 0; i < on.length; i++)
+      key |= on[i] ? 1 << i : 0;
+    return key;
+  },
+
+  // The shaders' definitions for a program's switches.
+  defines: function(key) {
+    var names = this.switchNames;
+    var text = '#define SLOTS ' + this.slotLimit + '\n#define ENV_MODE ' + (key >> names.length) + '\n';
+    for (var i = 0; i < names.length; i++) {
+      var on = (key & 1 << i) != 0;
+      text += names[i] === 'FLAT' ? '#define FLAT ' + (on ? 'flat' : '') + '\n'
+                                  : '#define ' + names[i] + ' ' + on + '\n';
     }
-    var key = flat ? 'f' : 's';
-    var defines = '#define FLAT ' + (flat ? 'flat' : '') + '\n';
-    for (var name in s) {
-      key += Number(s[name]);
-      defines += '#define ' + name + ' ' + (typeof s[name] === 'boolean' ? s[name] : s[name] | 0) +
-                 '\n';
-    }
-    return {key: key, defines: defines};
+    return text;
   },
 
   compile: function(gl, defines) {
@@ -149,10 +171,13 @@ var mekaGL = {
       throw new Error('mekaview: shader program: ' + gl.getProgramInfoLog(program));
     gl.useProgram(program);
     gl.uniform1i(gl.getUniformLocation(program, 'tex'), 0);
-    return {program: program, u: gl.getUniformLocation(program, 'u'), version: -1};
+    return {program: program, u: gl.getUniformLocation(program, 'u'),
+            s: gl.getUniformLocation(program, 's'), version: -1};
   },
 
-  open: function(canvas, preserve) {
+  // `vectors`, if not 0, caps the vertex uniforms the GL is taken to have,
+  // as a smaller GL would (Module.vertexUniformVectors: for tests).
+  open: function(canvas, preserve, vectors) {
     var gl = canvas.getContext('webgl2', {alpha: false, depth: true, stencil: false,
       antialias: false, premultipliedAlpha: false, preserveDrawingBuffer: preserve});
     if (!gl)
@@ -161,31 +186,52 @@ var mekaGL = {
     this.programs = {};
     this.current = null;
     this.flat = null;
-    gl.bindVertexArray(gl.createVertexArray());
-    gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
-    gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, gl.createBuffer());
-    // 36 bytes a vertex: position, normal (floats), colour (bytes), texture coordinates.
-    var attributes = [[3, gl.FLOAT, false, 0], [3, gl.FLOAT, false, 12],
-                      [4, gl.UNSIGNED_BYTE, true, 24], [2, gl.FLOAT, false, 28]];
-    attributes.forEach(function(a, i) {
-      gl.enableVertexAttribArray(i);
-      gl.vertexAttribPointer(i, a[0], a[1], a[2], 36, a[3]);
-    });
+    this.buffers = {};
+    this.boundBuffer = null;
+    // The vertex shader's uniforms: u, the slots' 7 vectors each, and a few
+    // to spare for what a GL may keep there itself.
+    var most = gl.getParameter(gl.MAX_VERTEX_UNIFORM_VECTORS);
+    vectors = vectors > 0 ? Math.min(vectors, most) : most;
+    this.slotLimit = Math.max(1, Math.min(64, Math.floor((vectors - 28 - 4) / 7)));
     return 1;
   },
 
-  draw: function(lines, flat, vertices, vertexCount, indices, indexCount, uniforms) {
+  // Batch `id`'s vertex and index buffers and the vertex array that reads
+  // them: 40 bytes a vertex, position and normal (floats), colour (bytes),
+  // texture coordinates and slot (floats).
+  vertexArray: function(id) {
+    var b = this.buffers[id];
+    if (b)
+      return b;
+    var gl = this.gl;
+    b = {array: gl.createVertexArray(), buffer: gl.createBuffer()};
+    gl.bindVertexArray(b.array);
+    gl.bindBuffer(gl.ARRAY_BUFFER, b.buffer);
+    gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, gl.createBuffer());
+    var attributes = [[3, gl.FLOAT, false, 0], [3, gl.FLOAT, false, 12],
+                      [4, gl.UNSIGNED_BYTE, true, 24], [2, gl.FLOAT, false, 28],
+                      [1, gl.FLOAT, false, 36]];
+    attributes.forEach(function(a, i) {
+      gl.enableVertexAttribArray(i);
+      gl.vertexAttribPointer(i, a[0], a[1], a[2], 40, a[3]);
+    });
+    this.buffers[id] = b;
+    this.boundBuffer = b;
+    return b;
+  },
+
+  draw: function(lines, flat, buffer, vertices, vertexCount, indices, indexCount, uniforms,
+                 slots, slotCount) {
     var gl = this.gl;
     if (uniforms) {
       this.uniforms.set(HEAPF32.subarray(uniforms >> 2, (uniforms >> 2) + 28 * 4));
       this.version++;
     }
     if (uniforms || flat !== this.flat) {
-      var s = this.switches(flat);
       this.flat = flat;
-      this.key = s.key;
-      if (!this.programs[s.key])
-        this.programs[s.key] = this.compile(gl, s.defines);
+      this.key = this.switches(flat);
+      if (!this.programs[this.key])
+        this.programs[this.key] = this.compile(gl, this.defines(this.key));
     }
     var p = this.programs[this.key];
     if (this.current !== p) {
@@ -196,10 +242,20 @@ var mekaGL = {
       gl.uniform4fv(p.u, this.uniforms);
       p.version = this.version;
     }
-    gl.bufferData(gl.ARRAY_BUFFER, HEAPU8.subarray(vertices, vertices + vertexCount * 36),
-                  gl.STREAM_DRAW);
-    gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, HEAPU8.subarray(indices, indices + indexCount * 2),
-                  gl.STREAM_DRAW);
+    gl.uniform4fv(p.s, HEAPF32.subarray(slots >> 2, (slots >> 2) + slotCount * 28));
+    var b = this.vertexArray(buffer);
+    if (this.boundBuffer !== b) {
+      gl.bindVertexArray(b.array);
+      this.boundBuffer = b;
+    }
+    if (vertices) {
+      gl.bindBuffer(gl.ARRAY_BUFFER, b.buffer);
+      gl.bufferData(gl.ARRAY_BUFFER, HEAPU8.subarray(vertices, vertices + vertexCount * 40),
+                    gl.STATIC_DRAW);
+    }
+    if (indices)
+      gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, HEAPU8.subarray(indices, indices + indexCount * 2),
+                    gl.DYNAMIC_DRAW);
     gl.drawElements(lines ? gl.LINES : gl.TRIANGLES, indexCount, gl.UNSIGNED_SHORT, 0);
   },
 
@@ -243,6 +299,12 @@ var mekaGL = {
     if (name && !this.textures[name])
       this.textures[name] = gl.createTexture();
     gl.bindTexture(gl.TEXTURE_2D, name ? this.textures[name] : null);
+  },
+
+  deleteTexture: function(name) {
+    if (this.textures[name])
+      this.gl.deleteTexture(this.textures[name]);
+    delete this.textures[name];
   },
 
   texParameter: function(name, value) {
