@@ -5,7 +5,9 @@
 // against its window on Linux. A pixel counts as different when a channel
 // is more than 5 % of the range off; at most 0.1 % of the pixels may be
 // (1-pixel lines are rasterised a little differently: 0.6 % for the
-// wireframe, whose lines are many and short).
+// wireframe, whose lines are many and short). The probe draws frames
+// before the one compared, as a running program does; and two states
+// again with the GL taken to have only 46 vertex uniforms.
 'use strict';
 const assert = require('assert');
 const {execFile} = require('child_process');
@@ -20,7 +22,7 @@ const states = [
   ['rest', 0.001], ['walk', 0.001], ['walk200', 0.001], ['kick', 0.001], ['armed', 0.001],
   ['flight', 0.001], ['transform', 0.001], ['wireframe', 0.006], ['flat', 0.001],
   ['depth-off', 0.001], ['lighting-off', 0.001], ['modulate', 0.001], ['replace', 0.001],
-  ['decal', 0.001], ['blend', 0.001], ['no-texture', 0.001], ['culling', 0.001],
+  ['decal', 0.001], ['blend', 0.001], ['no-texture', 0.001], ['culling', 0.001], ['changing', 0.001],
 ];
 // armview after this many presses of r: folded up, half way, straight down.
 const armviewPresses = [0, 90, 180];
@@ -92,10 +94,15 @@ async function pageArmview(browser, presses) {
       const web = await pageArmview(browser, presses);
       comparePictures(`armview-${presses}`, web, await arms.get(presses), 0.001);
     }]);
-    await lib.runCases(states.map(([state, share]) => [state, async () => {
+    // On a GL of fewer vertex uniforms, each batch takes at most two
+    // model-view matrices a draw, and is drawn in more pieces.
+    const fewUniforms = ['walk', 'wireframe'].map((name) => [name, states.find(([s]) => s === name)[1], 46]);
+    const probeCases = states.concat(fewUniforms).map(([state, share, vectors]) => [
+      vectors ? `${state}, ${vectors} vertex uniforms` : state, async () => {
       const {page, problems, url} = browser;
       problems.length = 0;
-      await page.goto(`${url}program.html?name=frame_probe&factory=createFrameProbe&preserve=1&arg=${state}`);
+      await page.goto(`${url}program.html?name=frame_probe&factory=createFrameProbe&preserve=1&arg=${state}` +
+                      (vectors ? `&vectors=${vectors}` : ''));
       await lib.waitFor(page, `the probe's frame of ${state}`, () => window.run.done);
       const probe = await page.evaluate(() => window.run);
       assert.strictEqual(probe.status, 0, `the page's probe ended with ${probe.status}: ${probe.err.join(' ')}`);
@@ -103,8 +110,9 @@ async function pageArmview(browser, presses) {
       const web = await lib.readCanvas(page, '#canvas');
       const linux = await native.get(state);
       assert.strictEqual(probe.out.join('\n') + '\n', linux.pose, 'the poses differ');
-      comparePictures(state, web, linux.image, share);
-    }]).concat(armviewCases));
+      comparePictures(vectors ? `${state}-${vectors}` : state, web, linux.image, share);
+    }]);
+    await lib.runCases(probeCases.concat(armviewCases));
   } finally {
     await browser.close();
     if (process.exitCode === 0)
