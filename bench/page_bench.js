@@ -9,8 +9,9 @@
 // Emulation.setCPUThrottlingRate, as for a mid-range phone), the main
 // thread's busy time a frame (Performance.getMetrics' TaskDuration), and
 // where that time goes, from the sampling profiler (Profiler.start):
-// mekaview's wasm, the JavaScript bridge (mekaview.js), the WebGL calls it
-// makes, and the rest of the browser's work on that thread.
+// the programs' wasm (armview's, at rest, next to nothing), the JavaScript
+// bridge (mekaview.js), the WebGL calls it makes, and the rest of the
+// browser's work on that thread.
 //
 //   node bench/page_bench.js --native BIN --page FOLDER --xvfb tools/with-xvfb.sh [--site FOLDER]
 'use strict';
@@ -93,7 +94,7 @@ async function walkingRate(site) {
 
 // Where the main thread's time goes, in milliseconds a frame, by the
 // profiler's samples: each sample is counted where it was taken, as
-// mekaview's wasm, the bridge's JavaScript, a WebGL call, idle, or the rest.
+// the programs' wasm, the bridge's JavaScript, a WebGL call, idle, or the rest.
 async function profileWalking(site, webglNames) {
   const {cdp, page} = site;
   await cdp.send('Profiler.enable');
@@ -110,7 +111,7 @@ async function profileWalking(site, webglNames) {
     let kind = 'rest';
     if (functionName === '(idle)')
       kind = 'idle';
-    else if (url.endsWith('mekaview.wasm'))
+    else if (url.startsWith('wasm://'))  // the profiler names a module by its hash
       kind = 'wasm';
     else if (url.endsWith('mekaview.js'))
       kind = 'bridge';
