@@ -108,8 +108,7 @@ static void openBatch(GlLayer& gl, bool lines)
     gl.vertexCursor = gl.primitiveCursor = 0;
     gl.slotCount = 0;
     gl.modelViewChanged = true;
-    if (!gl.slotLimit)
-        gl.slotLimit = webglSlotLimit();
+    gl.slotLimit = webglSlotLimit();  // asked each time: the context may have come since
 }
 
 // The batch keeps what it was given up to the cursors: its vertices, and
