@@ -158,7 +158,6 @@ struct GlLayer {
     // vertex takes them, with its slot: the position is filled in when a
     // vertex comes.
     BatchVertex current;
-    float color[4];
 
     bool lighting, colorMaterial, texture2d, depthTest, cullFace, normalize;
     GLenum shadeModel;
@@ -207,7 +206,6 @@ struct GlLayer {
     float clearColor[4];
     unsigned nextTexture;    // the last name handed out
     unsigned boundTexture;
-    bool textureHasImage;    // the bound texture has been given its pixels
     std::vector<TextureName> textureNames;  // by name, from 0
     std::vector<HeldImage> heldImages;
     int lastImageId;

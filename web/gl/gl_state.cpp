@@ -19,7 +19,6 @@ static GlLayer makeInitial()
     for (std::vector<Matrix4>& stack : gl.stacks)
         stack.push_back(identityMatrix);
     gl.modelViewChanged = true;
-    set4(gl.color, 1, 1, 1, 1);
     for (std::uint8_t& c : gl.current.color)
         c = 255;
     gl.current.normal[2] = 1;
@@ -61,7 +60,10 @@ void packUniforms(const GlLayer& gl, float* u)
     case GL_BLEND: envMode = 3; break;
     default: break;
     }
-    set4(u + 16, gl.lighting, gl.texture2d && gl.textureHasImage, (float)envMode,
+    const bool textured = gl.texture2d && gl.boundTexture != 0 &&
+                          gl.boundTexture < gl.textureNames.size() &&
+                          gl.textureNames[gl.boundTexture].hasImage;
+    set4(u + 16, gl.lighting, textured, (float)envMode,
          gl.colorMaterial);
     std::memcpy(u + 20, gl.sceneAmbient, 16);
     std::memcpy(u + 24, gl.materialAmbient, 16);

@@ -69,7 +69,6 @@ static void bindNamed(GlLayer& gl)
     webglBindTexture(image ? image->id : 0);
     if (image)
         applyParameters(*image, name.parameters);
-    gl.textureHasImage = gl.boundTexture != 0 && name.hasImage;
 }
 
 void glBindTexture(GLenum target, GLuint name)

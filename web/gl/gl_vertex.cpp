@@ -17,12 +17,10 @@ void glColor3f(GLfloat r, GLfloat g, GLfloat b)
 
 void setColor(float r, float g, float b, float a)
 {
-    GlLayer& gl = glLayer();
-    float* c = gl.color;
-    c[0] = r, c[1] = g, c[2] = b, c[3] = a;
+    const float c[4] = {r, g, b, a};
     for (int k = 0; k < 4; k++) {
         const float f = c[k] < 0 ? 0 : c[k] > 1 ? 1 : c[k];
-        gl.current.color[k] = (std::uint8_t)(f * 255.0f + 0.5f);
+        glLayer().current.color[k] = (std::uint8_t)(f * 255.0f + 0.5f);
     }
 }
 
