@@ -181,26 +181,29 @@ installed() {
   registry
 }
 installed >"$work/installed"
+# A silent setup or uninstall over the running program: status 2, the one
+# line expected on standard error, and what is installed as it was.
+#   refused_while_running COMMAND-LINE LINE WHAT-CHANGED
+refused_while_running() {
+  cmd_line "$1" 2>"$work/refused-err"
+  status=$?
+  [ "$status" = 2 ] || fail "exit status $status"
+  [ "$(tr -d '\r' <"$work/refused-err")" = "$2" ] ||
+    fail "its standard error holds '$(cat "$work/refused-err")'"
+  installed | diff "$work/installed" - >&2 || fail "$3"
+}
 step "setup.exe /S over the running program exits 2 with one line and changes nothing"
-cmd_line "$setup_win /S /D=$folder_win" 2>"$work/setup-err"
-status=$?
-[ "$status" = 2 ] || fail "exit status $status"
-[ "$(tr -d '\r' <"$work/setup-err")" = \
-  "mekaview setup: $folder_win\\mekaview.exe is running or in use; close it and run the setup again" ] ||
-  fail "its standard error holds '$(cat "$work/setup-err")'"
-installed | diff "$work/installed" - >&2 || fail "the install changed"
+refused_while_running "$setup_win /S /D=$folder_win" \
+  "mekaview setup: $folder_win\\mekaview.exe is running or in use; close it and run the setup again" \
+  "the install changed"
 step "the uninstaller while the program runs exits 2 with one line and removes nothing"
 # As NSIS's guide says to learn an uninstaller's status: a copy run in
 # place of the one it makes of itself.
 cp "$folder/uninstall.exe" "$work/uninstall-copy.exe"
-cmd_line "$("$wine" winepath -w "$work/uninstall-copy.exe" 2>/dev/null </dev/null | tr -d '\r') /S _?=$folder_win" \
-  2>"$work/uninstall-err"
-status=$?
-[ "$status" = 2 ] || fail "exit status $status"
-[ "$(tr -d '\r' <"$work/uninstall-err")" = \
-  "mekaview uninstaller: $folder_win\\mekaview.exe is running or in use; close it and run the uninstaller again" ] ||
-  fail "its standard error holds '$(cat "$work/uninstall-err")'"
-installed | diff "$work/installed" - >&2 || fail "the uninstall removed something"
+refused_while_running \
+  "$("$wine" winepath -w "$work/uninstall-copy.exe" 2>/dev/null </dev/null | tr -d '\r') /S _?=$folder_win" \
+  "mekaview uninstaller: $folder_win\\mekaview.exe is running or in use; close it and run the uninstaller again" \
+  "the uninstall removed something"
 
 step "setup.exe run by hand over the running program asks to close it; Retry, once it is closed, installs"
 probe() { win "$build/bin/win_probe.exe" "$@"; }
