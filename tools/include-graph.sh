@@ -35,8 +35,12 @@ file_edges=$(
   done
 )
 
-# Folders: mekaview/app -> app; armview and common stay as they are.
+# Folders: mekaview/app -> app, mekaview/platform/x11 -> platform/x11;
+# armview and common stay as they are.
 folder() { local d=${1%/*}; echo "${d#mekaview/}"; }
+# The table's row for a folder: a port's folder (platform/NAME) has the
+# row of `platform/<port>/`.
+row_of() { case $1 in platform/*) echo 'platform/<port>' ;; *) echo "$1" ;; esac; }
 folder_edges=$(
   while read -r from to; do
     [ -n "$from" ] || continue
@@ -47,7 +51,7 @@ folder_edges=$(
 
 echo "folder edges (includer -> included, includes):"
 if [ -n "$folder_edges" ]; then
-  awk '{printf "  %-9s -> %-9s %3d\n", $1, $2, $3}' <<<"$folder_edges"
+  awk '{printf "  %-15s -> %-15s %3d\n", $1, $2, $3}' <<<"$folder_edges"
 else
   echo "  none"
 fi
@@ -59,9 +63,9 @@ status=0
 # earlier row. A folder that has no row may include no other.
 allowed=$(
   earlier=
-  awk '/^## /{inside = ($0 ~ /^## Layers/)} inside && /^\| `[a-z_]+\/`/' CONTRIBUTING.md |
+  awk '/^## /{inside = ($0 ~ /^## Layers/)} inside && /^\| `[a-z_<>\/]+\/`/' CONTRIBUTING.md |
     while IFS='|' read -r _ what from _; do
-      dir=$(sed 's/^ *`\([a-z_]*\)\/`.*/\1/' <<<"$what")
+      dir=$(sed 's/^ *`\([a-z_<>/]*[a-z_>]\)\/`.*/\1/' <<<"$what")
       if grep -q 'all of the above' <<<"$from"; then
         deps=$earlier
       else
@@ -79,7 +83,7 @@ while read -r from to; do
   a=$(folder "$from") b=$(folder "$to")
   [ "$a" = "$b" ] && continue
   [ "$to" = mekaview/base/warn.h ] && [ "${from#mekaview/}" != "$from" ] && continue
-  row=$(awk -v d="$a" '$1 == d' <<<"$allowed")
+  row=$(awk -v d="$(row_of "$a")" '$1 == d' <<<"$allowed")
   if ! grep -qw -- "$b" <<<"${row#* }"; then
     echo "include-graph: $from includes $to, but $a/ may include only from: ${row#* }" >&2
     status=1

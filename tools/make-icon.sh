@@ -23,7 +23,7 @@ for size in 16 32 48 64 128 256; do
     -trim +repage -gravity center -background none -extent 600x600 \
     -filter Lanczos -resize "${size}x${size}" -strip "$out/mekaview-$size.png"
 done
-# The sizes the programs build into their windows (cmake/window_icon.cmake),
+# The sizes the programs build into their windows (mekaview/platform/x11/x11_window_icon.cmake),
 # also as raw 8-bit RGBA, so that the build needs no PNG decoder.
 for size in 16 32 48 64; do
   convert "$out/mekaview-$size.png" -depth 8 "rgba:$out/mekaview-$size.rgba"

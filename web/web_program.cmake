@@ -7,7 +7,7 @@
 # named as it is in the linked wasm. A pattern that matches nothing in a
 # program (its functions all inlined, or not linked) makes emscripten
 # warn: the library's list holds only patterns every program matches.
-# Included by cmake/web.cmake, so the programs' folders can call it before
+# Included by mekaview/platform/web/port.cmake, so the programs' folders can call it before
 # web/ is added.
 function(web_program target export_name)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "NEVER_WAITS")

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "console.h"
+#include "platform/console.h"
+#include "texts.h"
 
 bool isWhiteSpace(unsigned char c)
 {
@@ -56,7 +57,7 @@ bool askPassword(int inFd, FILE* out, const char* prompt, const char* expected)
     // that counts as a failed read.
     if (consoleBegin(inFd)) {
         if (out)
-            consolePrompt(out, prompt);
+            consolePrompt(out, prompt, textEnterPassword);
         result = readWord(inFd, word, &length);
     } else {
         std::memset(word, 0, sizeof word);

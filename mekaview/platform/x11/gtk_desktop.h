@@ -3,7 +3,7 @@
 // function it exports, which starts GTK and returns its table.
 #pragma once
 
-#include "desktop_backend.h"
+#include "platform/desktop_backend.h"
 
 constexpr const char* gtkDesktopFile = "mekaview-gtk.so";
 constexpr const char* gtkDesktopEntry = "mekaviewStartGtkDesktop";

@@ -1,6 +1,6 @@
 // The window system on Windows: the program's window, the console's
 // handles, the swap interval and the wait for the console's input.
-#include "system.h"
+#include "platform/system.h"
 
 #include <windows.h>
 #include <GL/gl.h>
@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "gl_extensions.h"
+#include "platform/gl_extensions.h"
 #include "win32_system.h"
 
 HWND currentGlWindow()

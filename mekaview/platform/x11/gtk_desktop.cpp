@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "desktop_backend.h"
+#include "platform/desktop_backend.h"
 #include "gtk_desktop.h"
 #include "gtk_font_coverage.h"
 

@@ -1,5 +1,5 @@
 // The user's character set from the locale, the conversion through iconv.
-#include "terminal_text.h"
+#include "base/terminal_text.h"
 
 #include <cstring>
 #include <iconv.h>

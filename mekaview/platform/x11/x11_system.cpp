@@ -1,6 +1,6 @@
 // The window system under X11 and GLX: a lost display, the swap interval
 // and the wait for the console's input.
-#include "system.h"
+#include "platform/system.h"
 
 #include <GL/glx.h>
 #include <GL/glxext.h>
@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "base/warn.h"
-#include "gl_extensions.h"
+#include "platform/gl_extensions.h"
 
 // What the port keeps: what the lost display's handler runs before the end.
 struct X11System {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop_backend.h"
+#include "platform/desktop_backend.h"
 #include "win32_system.h"
 
 // What the backend keeps between calls, never seen outside this file.

@@ -1,5 +1,5 @@
 // A build with no desktop toolkit: freeglut's menus and boxes on stderr.
-#include "desktop_backend.h"
+#include "platform/desktop_backend.h"
 
 DesktopStart primaryDesktopStart()
 {

@@ -1,6 +1,7 @@
 # The browser build (emcmake, Debian's emscripten; `make web`): GL, GLU and
 # GLUT are the page's own (web/), the menus and boxes HTML. Included by the
-# top CMakeLists.txt when EMSCRIPTEN is set.
+# top CMakeLists.txt when EMSCRIPTEN is set; the port's sources are added by
+# the CMakeLists.txt beside this file.
 
 # Debian's libglu and freeglut sources, fetched by tools/web/fetch-sources.sh.
 set(MEKAVIEW_WEB_SOURCES ${CMAKE_BINARY_DIR}/third-party/src CACHE PATH
@@ -27,3 +28,17 @@ set(MEKAVIEW_WITH_GTK OFF CACHE BOOL "" FORCE)
 set(MEKAVIEW_FUZZ OFF CACHE BOOL "" FORCE)
 # The sanitized build is the Linux one (make test-sanitize); the page is not sanitized.
 set(MEKAVIEW_SANITIZE OFF CACHE BOOL "" FORCE)
+
+# What base/ is made of here: emscripten's POSIX layer, and the page's
+# console, which shows UTF-8 (no iconv and its tables in the page).
+set(port_base_sources ${CMAKE_CURRENT_LIST_DIR}/../posix/posix_os.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/web_os.cpp)
+set(MEKAVIEW_MODULE_FROM_PROGRAM ".")
+set(MEKAVIEW_DATA_FROM_PROGRAM ".")
+set(MEKAVIEW_MODULE_FOLDER ".")
+
+# The GL layer, GLU and GLUT for the page, and the page itself; the page in
+# headless chromium against the native build's frames; the page's frame.
+set(port_folders web)
+set(port_tests tests/web)
+set(port_bench bench/web)

@@ -5,14 +5,14 @@
 // text mode (which would turn CR LF into LF and stop at Ctrl+Z). A read
 // starts only once there is a line or a byte to read, the program's loop
 // turning until then.
-#include "console.h"
+#include "platform/console.h"
 
 #include <windows.h>
 
 #include <cstdlib>
 
 #include "platform/desktop.h"
-#include "platform/win32_system.h"
+#include "win32_system.h"
 
 // The console's own: the line read, the console whose echo is off and
 // its mode to put back. The console handler, on a thread of its own,
@@ -128,7 +128,7 @@ bool consoleBegin(int fd)
     return true;
 }
 
-void consolePrompt(FILE* out, const char* prompt)
+void consolePrompt(FILE* out, const char* prompt, const char*)
 {
     std::fputs(prompt, out);
     std::fflush(out);

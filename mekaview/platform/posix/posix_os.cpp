@@ -1,9 +1,9 @@
 // The operating system's side of base/ under POSIX, for Linux and the
 // page (emscripten's POSIX layer): the program's folder, the standard
 // streams and the regular-file check.
-#include "program_path.h"
-#include "regular_file.h"
-#include "std_streams.h"
+#include "base/program_path.h"
+#include "base/regular_file.h"
+#include "base/std_streams.h"
 
 #include <cerrno>
 #include <cstring>

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "desktop_backend.h"
+#include "platform/desktop_backend.h"
 
 // What the backend keeps between calls, never seen outside this file.
 struct WebState {

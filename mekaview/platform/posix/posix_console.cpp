@@ -7,7 +7,7 @@
 // terminal never stops the program and no shell loses its keys. Where
 // standard input can bring nothing typed (closed, /dev/null), the word is
 // asked in the desktop's dialog, and its line read as a console's.
-#include "console.h"
+#include "platform/console.h"
 
 #include <cerrno>
 #include <csignal>
@@ -21,7 +21,6 @@
 #include "platform/desktop.h"
 #include "platform/message_box.h"
 #include "platform/system.h"
-#include "texts.h"
 
 // The signals that would stop or end the program while echo is off: those
 // a login prompt catches, then the others whose default action ends the
@@ -68,6 +67,7 @@ struct PosixConsole {
     bool inDialog = false;      // standard input is no terminal, pipe or file
     bool noDialogSaid = false;  // the line about a missing dialog was written
     DialogLine line;
+    const char* dialogTitle = nullptr;  // Big5, from consolePrompt
 };
 static PosixConsole console;
 void wipeBytes(void* p, std::size_t n)
@@ -275,7 +275,7 @@ static void askDialog(const char* prompt)
         return;
     line.asked = true;
     std::size_t length = 0;
-    WordDialog answer = askWordInDialog(textEnterPassword, prompt ? prompt : "", line.bytes,
+    WordDialog answer = askWordInDialog(console.dialogTitle ? console.dialogTitle : "", prompt ? prompt : "", line.bytes,
                                         dialogLineSize - 1, &length);
     if (answer == WordDialog::Absent) {
         if (!console.noDialogSaid)
@@ -343,8 +343,9 @@ bool consoleBegin(int fd)
     return console.usable;
 }
 
-void consolePrompt(FILE* out, const char* prompt)
+void consolePrompt(FILE* out, const char* prompt, const char* dialogTitle)
 {
+    console.dialogTitle = dialogTitle;
     SignalShared& shared = console.shared;
     // Known before it shows: a stop may come as soon as it does.
     shared.promptText = prompt;

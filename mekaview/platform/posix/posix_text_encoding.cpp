@@ -1,10 +1,10 @@
 // Big5 to UTF-8 through glibc's iconv.
-#include "text_encoding.h"
+#include "platform/text_encoding.h"
 
 #include <iconv.h>
 #include <string>
 
-#include "base/posix_iconv.h"
+#include "posix_iconv.h"
 #include "base/warn.h"
 
 // Opened at the first conversion, which is at start (desktopSetTexts).

@@ -8,9 +8,9 @@
 #include "base/build_info.h"
 #include "base/program_path.h"
 #include "base/warn.h"
-#include "desktop_backend.h"
+#include "platform/desktop_backend.h"
 #include "gtk_desktop.h"
-#include "system.h"
+#include "platform/system.h"
 
 // The module's absolute path: in the installed module folder (a path from
 // the program's folder fixed at configure time), or else beside the

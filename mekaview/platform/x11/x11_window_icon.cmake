@@ -31,7 +31,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
     math(EXPR length "${length} + 2 + ${size} * ${size}")
   endforeach()
   file(WRITE ${OUTPUT}
-       "// Made by cmake/window_icon.cmake from data/icons/mekaview-*.rgba.\n"
+       "// Made by mekaview/platform/x11/x11_window_icon.cmake from data/icons/mekaview-*.rgba.\n"
        "#include \"${HEADER}\"\n\n"
        "const unsigned long windowIcon[] = {\n${words}};\n"
        "const unsigned long windowIconLength = ${length};\n")
@@ -46,8 +46,8 @@ function(add_window_icon target include_dir header)
   endforeach()
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -DICON_DIR=${PROJECT_SOURCE_DIR}/data/icons -DHEADER=${header}
-            -DOUTPUT=${output} -P ${PROJECT_SOURCE_DIR}/cmake/window_icon.cmake
-    DEPENDS ${inputs} ${PROJECT_SOURCE_DIR}/cmake/window_icon.cmake
+            -DOUTPUT=${output} -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
+    DEPENDS ${inputs} ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
     COMMENT "Building in the window icon of ${target}")
   # Compiled here, where the file is made, and put into the target, which
   # may belong to another folder.

@@ -1,5 +1,5 @@
 // The conversion loop the program's two uses of iconv share: Big5 to
-// UTF-8 (platform/posix_text_encoding.cpp) and UTF-8 to the terminal's
+// UTF-8 (posix_text_encoding.cpp) and UTF-8 to the terminal's
 // character set (posix_terminal_text.cpp).
 #pragma once
 

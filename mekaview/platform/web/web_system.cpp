@@ -1,5 +1,5 @@
 // The window system of the page: the canvas and the browser's loop.
-#include "system.h"
+#include "platform/system.h"
 
 // The page's canvas is no display that can go away: nothing to watch.
 void watchForLostDisplay() {}
@@ -19,7 +19,7 @@ double displayRefreshRate()
 }
 
 // The page's console is a dialog that the pass word read awaits itself
-// (app/web_console.cpp): it never waits here.
+// (web_console.cpp): it never waits here.
 InputWait waitForInput(int, int)
 {
     return InputWait::Ready;

@@ -1,5 +1,5 @@
 // The Windows port's own header, for its files only (win32_system.cpp,
-// win32_desktop.cpp, app/win32_console.cpp): the program's window and the
+// win32_desktop.cpp, win32_console.cpp): the program's window and the
 // console's handles.
 #pragma once
 

@@ -1,6 +1,6 @@
 // Big5 to UTF-8 on Windows, through code page 950 (Traditional Chinese):
 // there is no iconv there.
-#include "text_encoding.h"
+#include "platform/text_encoding.h"
 
 #include <windows.h>
 

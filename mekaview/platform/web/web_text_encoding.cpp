@@ -2,7 +2,7 @@
 #include <emscripten.h>
 #include <cstdlib>
 
-#include "text_encoding.h"
+#include "platform/text_encoding.h"
 
 // The UTF-8 bytes, malloc'd, or null where the browser has no Big5.
 EM_JS(char*, jsBig5ToUtf8, (const char* big5, int length), {

@@ -1,9 +1,9 @@
 // The operating system's side of base/ on Windows: the program's folder,
 // the terminal's text, the standard streams and the regular-file check.
-#include "program_path.h"
-#include "regular_file.h"
-#include "std_streams.h"
-#include "terminal_text.h"
+#include "base/program_path.h"
+#include "base/regular_file.h"
+#include "base/std_streams.h"
+#include "base/terminal_text.h"
 
 #include <windows.h>
 #include <fcntl.h>

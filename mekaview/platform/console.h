@@ -19,9 +19,9 @@ bool consoleBegin(int fd);
 // Writes the prompt to out and flushes it; after a stop and continue it is
 // written again, as the echo went back on meanwhile. On POSIX, where fd
 // can bring nothing typed (closed, /dev/null, another device), the prompt
-// is shown in the desktop's word dialog instead, if it has one, and the
-// bytes read are the dialog's line.
-void consolePrompt(FILE* out, const char* prompt);
+// is shown in the desktop's word dialog instead, if it has one, titled
+// dialogTitle (Big5), and the bytes read are the dialog's line.
+void consolePrompt(FILE* out, const char* prompt, const char* dialogTitle);
 
 // One byte from fd: 1 read, 0 end of input, -1 error. While nothing has
 // come the program's window stays alive (the loop turns as under a box).

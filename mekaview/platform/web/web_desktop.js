@@ -1,5 +1,5 @@
 // The page's menus and boxes (web_desktop.cpp) and the pass word's console
-// (app/console_web.cpp): the pop-up menu tree as an HTML menu at the
+// (web_console.cpp): the pop-up menu tree as an HTML menu at the
 // pointer (mekaMenu), with hover, clicks and taps, the arrow keys, Return
 // and Escape; a box as a modal <dialog> with one OK button; the console
 // line as a <dialog> with a hidden field. The menu's opening and closing

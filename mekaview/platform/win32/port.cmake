@@ -1,7 +1,8 @@
 # The Windows build (cross-built with cmake/mingw-w64-x86_64.cmake): the
 # static freeglut of tools/windows/build-freeglut.sh, the system's
 # opengl32 and glu32, and Win32 in place of GTK. Included by the top
-# CMakeLists.txt when WIN32 is set.
+# CMakeLists.txt when WIN32 is set; the port's sources are added by the
+# CMakeLists.txt beside this file.
 
 # CMake's sysroot setting hides CMAKE_PREFIX_PATH: the build is told where
 # freeglut is with FreeGLUT_DIR.
@@ -44,3 +45,15 @@ target_link_libraries(mekaview_warnings INTERFACE mekaview_windows)
 set(MEKAVIEW_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tools/with-xvfb.sh
     ${PROJECT_SOURCE_DIR}/tools/windows/wine-run.sh ${MEKAVIEW_WINEPREFIX})
+
+# What base/ is made of here. Everything the Windows build ships lies
+# beside the .exe.
+set(port_base_sources ${CMAKE_CURRENT_LIST_DIR}/win32_os.cpp)
+set(MEKAVIEW_MODULE_FROM_PROGRAM ".")
+set(MEKAVIEW_DATA_FROM_PROGRAM ".")
+set(MEKAVIEW_MODULE_FOLDER ".")
+
+# Windows' own tests with the unit tests of the Linux build; no benchmarks.
+set(port_folders "")
+set(port_tests tests/windows)
+set(port_bench "")

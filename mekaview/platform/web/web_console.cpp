@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "console.h"
+#include "platform/console.h"
 
 // The page's console, one record as the other consoles keep theirs.
 struct WebConsole {
@@ -48,7 +48,7 @@ bool consoleBegin(int)
     return true;
 }
 
-void consolePrompt(FILE* out, const char* prompt)
+void consolePrompt(FILE* out, const char* prompt, const char*)
 {
     console.prompt = prompt;
     std::fputs(prompt, out);
