@@ -7,6 +7,7 @@
 // user and a shell would.
 #include <gtest/gtest.h>
 
+#include <X11/Xlib.h>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -58,6 +60,7 @@ struct Session {
     int toShell = -1, fromShell = -1;
     pid_t shell = -1, program = -1;
     pid_t display = -1;  // the program's own X server, where it has one
+    std::string displayName;
     termios before{};
     std::string shown;  // what the terminal showed
     std::string boxText;
@@ -272,7 +275,8 @@ void startDisplay(Session& s)
         number += c;
     close(ready[0]);
     ASSERT_FALSE(number.empty()) << "Xvfb gave no display number within 30 s";
-    setenv("DISPLAY", (":" + number).c_str(), 1);  // for the program forked next
+    s.displayName = ":" + number;
+    setenv("DISPLAY", s.displayName.c_str(), 1);  // for the program forked next
 }
 
 void startSession(Session& s, const Start& start)
@@ -336,6 +340,55 @@ bool queueEmpty(int slave)
     return read(slave, buffer, sizeof buffer) < 0 && errno == EAGAIN;
 }
 
+// The close button, as a window manager passes it on: WM_DELETE_WINDOW to
+// each top-level window that takes it (on the session's own display, the
+// program's only).
+void closeWindows(const std::string& displayName)
+{
+    Display* display = XOpenDisplay(displayName.c_str());
+    ASSERT_NE(display, nullptr) << "cannot open " << displayName;
+    Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    Window root, parent, *children = nullptr;
+    unsigned int count = 0;
+    int closed = 0;
+    XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+    for (unsigned int i = 0; i < count; i++) {
+        Atom* taken = nullptr;
+        int n = 0;
+        if (!XGetWMProtocols(display, children[i], &taken, &n))
+            continue;
+        for (int k = 0; k < n; k++)
+            if (taken[k] == deleteWindow) {
+                XEvent e{};
+                e.xclient.type = ClientMessage;
+                e.xclient.window = children[i];
+                e.xclient.message_type = protocols;
+                e.xclient.format = 32;
+                e.xclient.data.l[0] = (long)deleteWindow;
+                e.xclient.data.l[1] = CurrentTime;
+                XSendEvent(display, children[i], False, NoEventMask, &e);
+                closed++;
+            }
+        XFree(taken);
+    }
+    if (children)
+        XFree(children);
+    XCloseDisplay(display);
+    EXPECT_EQ(closed, 1) << "windows that take WM_DELETE_WINDOW";
+}
+
+// Waits up to 10 s until the terminal holds at least n bytes of whole
+// lines for a reader: what was typed has reached it.
+bool queuedAtLeast(int slave, int n)
+{
+    auto end = Clock::now() + std::chrono::seconds(10);
+    int held = 0;
+    while ((ioctl(slave, FIONREAD, &held) != 0 || held < n) && Clock::now() < end)
+        usleep(10000);
+    return held >= n;
+}
+
 struct Case {
     const char* name;
     Start start;
@@ -368,13 +421,17 @@ TEST(PasswordTerminal, WhateverTheUserDoesTheWordNeverShowsAndTheTerminalIsLeftA
              s.dismissBox();
              EXPECT_TRUE(exitedWith(s.waitProgram(), refused));
          }},
-        {"typed while the box is up",
+        {"typed while the box is up, then the word at the prompt",
          {},
          [](Session& s) {
+             // Unseen (echo is off) and typed before the prompt: discarded,
+             // so the word typed at the prompt is the word checked.
              ASSERT_EQ(s.nextBox(), "請輸入密碼");
-             s.type("vimpo\n");
+             s.type("zz\n");
+             ASSERT_TRUE(queuedAtLeast(s.slave, 3)) << "the keys never reached the terminal";
              s.dismissBox();
              ASSERT_TRUE(s.shows("PASSWORD:"));
+             s.type("vimpo\n");
              EXPECT_TRUE(exitedWith(s.waitProgram(), danced));
          }},
         {"two words on the line",
@@ -414,7 +471,7 @@ TEST(PasswordTerminal, WhateverTheUserDoesTheWordNeverShowsAndTheTerminalIsLeftA
              EXPECT_TRUE(exitedWith(status, refused))
                  << "status " << status << " (stopped: " << WIFSTOPPED(status) << ")";
              std::string errors = s.errorText();
-             EXPECT_NE(errors.find("mekaview: the pass word is read from the terminal"),
+             EXPECT_NE(errors.find("mekaview: the password is read from the terminal"),
                        std::string::npos)
                  << errors;
              EXPECT_NE(errors.find("(fg)"), std::string::npos) << errors;
@@ -451,7 +508,7 @@ TEST(PasswordTerminal, WhateverTheUserDoesTheWordNeverShowsAndTheTerminalIsLeftA
              EXPECT_TRUE(exitedWith(s.waitProgram(), refused));
              EXPECT_EQ(s.queued(), "echo second\n") << "the shell lost its keys";
              std::string errors = s.errorText();
-             EXPECT_NE(errors.find("mekaview: the pass word would be read from a terminal that is "
+             EXPECT_NE(errors.find("mekaview: the password would be read from a terminal that is "
                                    "not mekaview's own"),
                        std::string::npos)
                  << errors;
@@ -485,6 +542,15 @@ TEST(PasswordTerminal, WhateverTheUserDoesTheWordNeverShowsAndTheTerminalIsLeftA
              EXPECT_TRUE(exitedWith(s.waitProgram(), danced));
          }},
         {"O_NONBLOCK on the terminal", {false, 0, true}, rightWordAtThePrompt},
+        {"the window closed at the prompt",
+         {false, 0, false, false, true},
+         [](Session& s) {
+             reachPrompt(s);
+             s.type("vim");  // half typed
+             closeWindows(s.displayName);
+             int status = s.waitProgram();
+             EXPECT_TRUE(exitedWith(status, 0)) << "status " << status;
+         }},
         {"Ctrl+C at the prompt",
          {},
          [](Session& s) {
@@ -506,6 +572,8 @@ TEST(PasswordTerminal, WhateverTheUserDoesTheWordNeverShowsAndTheTerminalIsLeftA
         s.drain();  // what the program left on the screen
         EXPECT_EQ(s.shown.find("vimpo"), std::string::npos) << "the word showed: " << s.shown;
         EXPECT_EQ(s.shown.find("secret"), std::string::npos) << "the word showed: " << s.shown;
+        if (s.shown.find("PASSWORD:") != std::string::npos)
+            EXPECT_EQ(s.shown.back(), '\n') << "the shell's prompt would follow: " << s.shown;
         s.program = -1;
     }
 }
@@ -523,6 +591,8 @@ TEST(PasswordTerminal, SignalsAtThePromptLeaveTheSettingsAsFoundAndEndTheProgram
         termios after{};
         ASSERT_EQ(tcgetattr(s.slave, &after), 0);
         EXPECT_TRUE(sameSettings(after, s.before));
+        s.drain();
+        EXPECT_EQ(s.shown.back(), '\n') << "the prompt's line is not ended: " << s.shown;
         s.program = -1;
     }
 }

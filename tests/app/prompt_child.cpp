@@ -2,7 +2,9 @@
 // real console, for password_terminal_test.cpp, which starts this program
 // on a terminal of its own. Each box's text goes out on descriptor 3 as
 // one line, and the box stays up until one byte comes back there. Exits
-// with 10 when the squat dance started, 11 when it did not.
+// with 10 when the squat dance started, 11 when it did not, 0 when its
+// window was closed.
+#include <GL/freeglut.h>
 #include <string>
 #include <unistd.h>
 
@@ -26,6 +28,7 @@ static void onBox(const char*, const char* text)
 int main()
 {
     openTestWindow();
+    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_EXIT);  // a close ends it, as mekaview
     watchForLostDisplay();  // as start-up does
     recordBoxes(onBox);
     onModeMenu(3);

@@ -44,6 +44,10 @@ struct SignalShared {
     volatile sig_atomic_t promptFd = -1;    // where the prompt was written
     const char* promptText = nullptr;
     std::size_t promptLength = 0;
+    // The terminal the prompt was written to while its line is not ended
+    // there (no Return echoed after it), or -1: the end of the program
+    // ends the line, so the shell's next prompt starts on one of its own.
+    volatile sig_atomic_t openLineFd = -1;
 };
 
 // The line the word dialog gave, read byte by byte as a console's: the
@@ -139,6 +143,34 @@ static void goQuiet()
         shared.quietNow = 1;
 }
 
+// Safe in a signal handler: write(2) only.
+static void endPromptLine()
+{
+    SignalShared& shared = console.shared;
+    int fd = shared.openLineFd;
+    shared.openLineFd = -1;
+    if (fd >= 0) {
+        ssize_t n = write(fd, "\n", 1);
+        (void)n;  // nothing better to do at the end than to go on
+    }
+}
+
+// What was typed before the prompt showed (while the box was up) is not
+// part of the word: the user could not see it, echo being off. It goes, as
+// after a stop and continue; a pipe or a file keeps every byte.
+static void discardTypeAhead()
+{
+    SignalShared& shared = console.shared;
+    int fd = shared.terminalFd;
+    if (fd < 0 || !shared.quietNow)
+        return;
+    sigset_t old;
+    holdTerminalSignals(&old);
+    if (inForeground(fd))
+        tcflush(fd, TCIFLUSH);
+    releaseTerminalSignals(&old);
+}
+
 static void writePromptAgain()
 {
     const SignalShared& shared = console.shared;
@@ -215,6 +247,7 @@ static void onSignal(int sig)
     } else {
         shared.ended = 1;
         shared.terminalFd = -1;
+        endPromptLine();
         restorePreviousActions();
         raise(sig);  // delivered with its old action once the handler returns
     }
@@ -224,6 +257,17 @@ static void onSignal(int sig)
 static void onExit()
 {
     putTerminalBack();
+    endPromptLine();
+}
+
+// Whatever ends the program (exit, a lost display) puts the terminal back
+// and ends the prompt's line first.
+static void hookEnd()
+{
+    if (console.exitHooked)
+        return;
+    console.exitHooked = std::atexit(onExit) == 0;
+    atLostDisplay(onExit);  // which ends with _exit, past the atexit handlers
 }
 
 // ---- the moment ----
@@ -238,10 +282,10 @@ static void warnTerminalNotUsed(TerminalUse use)
     sigset_t old;
     holdTerminalSignals(&old);  // also where the terminal has tostop set
     if (use == TerminalUse::Background)
-        warn("the pass word is read from the terminal, and mekaview runs in its background; "
+        warn("the password is read from the terminal, and mekaview runs in its background; "
              "bring mekaview to the foreground (fg) and choose the dance again");
     else
-        warn("the pass word would be read from a terminal that is not mekaview's own (it runs in "
+        warn("the password would be read from a terminal that is not mekaview's own (it runs in "
              "a session of its own, as with setsid), so the terminal is left to its shell; start "
              "mekaview from that shell, or give the word on a pipe");
     releaseTerminalSignals(&old);
@@ -280,7 +324,7 @@ static void askDialog(const char* prompt)
     if (answer == WordDialog::Absent) {
         if (!console.noDialogSaid)
             warn("standard input is not a terminal, a pipe or a file, and these boxes have no "
-                 "pass word dialog: the pass word is read from standard input all the same");
+                 "password dialog: the password is read from standard input all the same");
         console.noDialogSaid = true;
         return;
     }
@@ -317,10 +361,7 @@ bool consoleBegin(int fd)
     if (tcgetattr(fd, &shared.savedTerminal) != 0)
         return console.usable;
 
-    if (!console.exitHooked) {
-        console.exitHooked = std::atexit(onExit) == 0;
-        atLostDisplay(onExit);  // which ends with _exit, past the atexit handlers
-    }
+    hookEnd();
     for (int i = 0; i < caughtCount; i++) {
         struct sigaction now;
         shared.caught[i] =
@@ -356,8 +397,13 @@ void consolePrompt(FILE* out, const char* prompt, const char* dialogTitle)
             return;  // the dialog showed the prompt
     }
     shared.promptFd = fileno(out);
+    discardTypeAhead();
     std::fputs(prompt, out);
     std::fflush(out);
+    if (isatty(shared.promptFd)) {
+        hookEnd();
+        shared.openLineFd = shared.promptFd;
+    }
 }
 
 int consoleReadByte(int fd, unsigned char* c)
@@ -391,8 +437,14 @@ int consoleReadByte(int fd, unsigned char* c)
         ssize_t n = read(fd, c, 1);
         int error = errno;
         releaseTerminalSignals(&old);
-        if (n == 1)
+        if (n == 1) {
+            // A line end typed at the terminal was echoed (ECHONL), and a
+            // word ended by other white space was on a line ended so too
+            // (a terminal hands over whole lines).
+            if (fd == terminal && (*c == '\n' || *c == ' ' || *c == '\t'))
+                console.shared.openLineFd = -1;
             return 1;
+        }
         if (n == 0)
             return 0;
         if (error != EINTR && error != EAGAIN && error != EWOULDBLOCK)
