@@ -21,7 +21,7 @@ static void printUsage()
         "\n"
         "Keys (lower case):\n"
         "  a / d        turn the robot left / right\n"
-        "  w / s        tilt it forward / back\n"
+        "  w / s        tilt it back / forward\n"
         "  arrows       turn it (left, right); move it away, nearer (up, down)\n"
         "  p / o        bend the fingers of the left / right hand\n"
         "  f            guns fire on / off\n"
@@ -39,10 +39,12 @@ static void printUsage()
         "\n"
         "Environment: " +
         squatPasswordVariable +
-        " is the squat dance's pass word, typed\n"
-        "on the console (1 to 11 bytes, no white space; default " +
+        " is the squat dance's password (1 to 11\n"
+        "bytes, no white space; default " +
         defaultSquatPassword +
-        ").\n"
+        "). It is typed at the prompt PASSWORD: on the terminal\n"
+        "or console mekaview was started from; started with no terminal (from the\n"
+        "desktop's menu, or with standard input /dev/null), it is asked in a dialog.\n"
         "\n"
         "Every other argument goes to GLUT: X options such as -display NAME work;\n"
         "the window's place and size are fixed (1200 x 600 at 0, 0).\n"

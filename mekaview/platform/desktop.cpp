@@ -101,7 +101,7 @@ const DesktopBackend* desktopBackend()
         std::string cause;
         desktop.backend = wantedStart().start(&host, desktop.textsUtf8, &cause);
         if (!desktop.backend) {
-            warn("%s; message boxes are printed here, the pass word is read from standard "
+            warn("%s; message boxes are printed here, the password is read from standard "
                  "input, and the right button opens freeglut's menu from the next click on, "
                  "which cannot show Chinese labels",
                  cause.c_str());

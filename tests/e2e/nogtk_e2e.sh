@@ -16,7 +16,7 @@ choose_in_glut_submenu 1 7 3 7
 wrong_printed() { grep -qxF '錯誤密碼' "$work/err"; }
 wait_for 10 wrong_printed || fail "錯誤密碼 was not printed; stderr: $(cat "$work/err")"
 grep -qxF '請輸入密碼' "$work/err" || fail "請輸入密碼 was not printed first"
-grep -qxF "mekaview: standard input is not a terminal, a pipe or a file, and these boxes have no pass word dialog: the pass word is read from standard input all the same" "$work/err" ||
+grep -qxF "mekaview: standard input is not a terminal, a pipe or a file, and these boxes have no password dialog: the password is read from standard input all the same" "$work/err" ||
   fail "no line saying where the word is read; stderr: $(cat "$work/err")"
 stdout_is PASSWORD: || fail "stdout holds '$(cat "$work/out")', want PASSWORD:"
 alive || fail "mekaview ended"

@@ -257,7 +257,7 @@ TEST(Backend, TheStartChoosesTheBackendOnceAndAFailedOneFallsBackToFreeglut)
         // clang-format off
         {"start fails", {failToStart, true}, glutBackend, false, false, 0,
          "mekaview: the test's backend could not start (on purpose); message boxes are printed "
-         "here, the pass word is read from standard input, and the right button opens freeglut's "
+         "here, the password is read from standard input, and the right button opens freeglut's "
          "menu from the next click on, which cannot show Chinese labels\n[t]\nx\n"},
         // clang-format on
         {"a backend without menus", {startWithoutMenus, false}, withoutMenus, true, false, 1, ""},
