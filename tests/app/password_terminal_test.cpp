@@ -99,6 +99,22 @@ struct Session {
             shown.append(buffer, n);
     }
 
+    // Whether the terminal shows its cursor at the start of a line, waiting
+    // up to 10 s for what the program wrote last to come through.
+    bool atLineStart()
+    {
+        auto end = Clock::now() + std::chrono::seconds(10);
+        for (;;) {
+            drain();
+            if (!shown.empty() && shown.back() == '\n')
+                return true;
+            if (Clock::now() >= end)
+                return false;
+            pollfd p = {master, POLLIN, 0};
+            poll(&p, 1, 50);
+        }
+    }
+
     // The next box's text, waiting up to 30 s (the window opens first).
     std::string nextBox()
     {
@@ -573,7 +589,7 @@ TEST(PasswordTerminal, WhateverTheUserDoesTheWordNeverShowsAndTheTerminalIsLeftA
         EXPECT_EQ(s.shown.find("vimpo"), std::string::npos) << "the word showed: " << s.shown;
         EXPECT_EQ(s.shown.find("secret"), std::string::npos) << "the word showed: " << s.shown;
         if (s.shown.find("PASSWORD:") != std::string::npos)
-            EXPECT_EQ(s.shown.back(), '\n') << "the shell's prompt would follow: " << s.shown;
+            EXPECT_TRUE(s.atLineStart()) << "the shell's prompt would follow: " << s.shown;
         s.program = -1;
     }
 }
@@ -591,8 +607,7 @@ TEST(PasswordTerminal, SignalsAtThePromptLeaveTheSettingsAsFoundAndEndTheProgram
         termios after{};
         ASSERT_EQ(tcgetattr(s.slave, &after), 0);
         EXPECT_TRUE(sameSettings(after, s.before));
-        s.drain();
-        EXPECT_EQ(s.shown.back(), '\n') << "the prompt's line is not ended: " << s.shown;
+        EXPECT_TRUE(s.atLineStart()) << "the prompt's line is not ended: " << s.shown;
         s.program = -1;
     }
 }
