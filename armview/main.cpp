@@ -34,6 +34,12 @@ static void sayWriteError(const char* why)
     std::fprintf(stderr, "armview: write error: %s\n", why);
 }
 
+static void sayLostDisplay(const char* display)
+{
+    std::fprintf(stderr, "armview: lost the connection to the X display %s; armview ends\n",
+                 display);
+}
+
 int main(int argc, char** argv)
 {
     int status = 0;
@@ -41,6 +47,7 @@ int main(int argc, char** argv)
             argc, argv, {"armview", MEKAVIEW_VERSION, printUsage, sayUnknownOption, sayWriteError},
             &status))
         return status;
+    endWhenDisplayLost(sayLostDisplay);
     // freeglut exports glutInit and glutCreateWindow themselves: no wrappers.
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);

@@ -1,8 +1,12 @@
 #include "program_options.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+#include "shown_text.h"
 
 // What went to stdout has reached it: buffered text is written now, so that
 // a full disk or a closed stream (made unwritable at start) is seen here
@@ -17,6 +21,12 @@ static int flushedStatus(const ProgramOptions& options)
 
 bool answerProgramOptions(int argc, char** argv, const ProgramOptions& options, int* status)
 {
+#ifdef SIGPIPE
+    // A stream whose reader has gone is a write error to say in one line,
+    // not a silent end: here, and later (a warning, the password prompt),
+    // where the program goes on without the line.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     for (int i = 1; i < argc; i++) {
         const char* arg = argv[i];
         if (std::strcmp(arg, "-display") == 0 || std::strcmp(arg, "-geometry") == 0) {
@@ -38,7 +48,7 @@ bool answerProgramOptions(int argc, char** argv, const ProgramOptions& options, 
             return true;
         }
         if (std::strncmp(arg, "--", 2) == 0) {
-            options.sayUnknown(arg);
+            options.sayUnknown(shownText(arg).c_str());
             *status = 2;
             return true;
         }

@@ -17,5 +17,8 @@ struct ProgramOptions {
 // the cause, and status 1. True when the program is to end there, with
 // *status (0, 1 for a write error, or 2 for an unknown option). The values
 // of GLUT's -display and -geometry are skipped; "--" ends the options
-// looked at.
+// looked at. From here on SIGPIPE is ignored (where there is one): a
+// closed pipe gives the same line and status whatever the parent left
+// for SIGPIPE. The unknown option is handed on with its control
+// characters shown as escapes (shown_text.h).
 bool answerProgramOptions(int argc, char** argv, const ProgramOptions& options, int* status);

@@ -6,3 +6,6 @@ void setWindowClass(int, int, const char*, const char*) {}
 
 // No other program reaches the page's canvas.
 void endWhenWindowDestroyed() {}
+
+// The page is the display: it cannot go away under the program.
+void endWhenDisplayLost(void (*)(const char*)) {}

@@ -57,3 +57,6 @@ void setWindowClass(int width, int height, const char*, const char*)
 // A window can be destroyed only by the thread that made it: no other
 // program can take it away.
 void endWhenWindowDestroyed() {}
+
+// No display can go away under a Windows program: the desktop is its own.
+void endWhenDisplayLost(void (*)(const char*)) {}

@@ -20,3 +20,14 @@ void setWindowClass(int width, int height, const char* instance, const char* cla
 // running with no window. Watches the current GLUT window; call once,
 // right after it is created.
 void endWhenWindowDestroyed();
+
+// When the display goes away under the program (the X server ends or the
+// connection breaks), whoever notices it first (GLUT's loop, GTK's), the
+// program ends at once with lostDisplayStatus, never 1 (mekaview's
+// 離開程式) and with no lines of the window system's own: say(display),
+// the program's one line naming the display (control characters shown as
+// escapes), runs first and must not talk to the window system; the exit
+// handlers do not run. Call at start, and again after a toolkit has put in
+// a handler of its own (GDK's ends the process with status 1).
+constexpr int lostDisplayStatus = 3;
+void endWhenDisplayLost(void (*say)(const char* display));

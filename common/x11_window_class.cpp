@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <string>
 #include <time.h>
+#include <unistd.h>
 
 // XESetWireToEvent and the wire's events; last, as it defines min and max
 // as macros.
 #include <X11/Xlibint.h>
 
+#include "shown_text.h"
 #include "window_icon.h"
 
 // Whether a window manager holds the window: it keeps WM_STATE on each
@@ -59,58 +61,14 @@ static void withdraw(Display* display, Window window, int screen)
         nanosleep(&pause, nullptr);
 }
 
-// Whether bytes are well-formed UTF-8: no stray or missing continuation
-// bytes, no overlong forms, no surrogates, nothing past U+10FFFF.
-static bool wellFormedUtf8(const std::string& bytes)
-{
-    static const unsigned long least[] = {0, 0, 0x80, 0x800, 0x10000};
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        unsigned char c = (unsigned char)bytes[i];
-        std::size_t length = c < 0x80             ? 1
-                             : (c & 0xe0) == 0xc0 ? 2
-                             : (c & 0xf0) == 0xe0 ? 3
-                             : (c & 0xf8) == 0xf0 ? 4
-                                                  : 0;
-        if (length == 0 || i + length > bytes.size())
-            return false;
-        unsigned long code = length == 1 ? c : c & (0x7f >> length);
-        for (std::size_t k = 1; k < length; k++) {
-            unsigned char d = (unsigned char)bytes[i + k];
-            if ((d & 0xc0) != 0x80)
-                return false;
-            code = code << 6 | (d & 0x3f);
-        }
-        if (code < least[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
-            return false;
-        i += length;
-    }
-    return true;
-}
-
-// Latin-1, one byte a character, in UTF-8.
-static std::string latin1ToUtf8(const std::string& bytes)
-{
-    std::string out;
-    for (char byte : bytes) {
-        unsigned char c = (unsigned char)byte;
-        if (c < 0x80) {
-            out += byte;
-        } else {
-            out += (char)(0xc0 | c >> 6);
-            out += (char)(0x80 | (c & 0x3f));
-        }
-    }
-    return out;
-}
-
 // freeglut names the window with the bytes it was given (the program's
 // path) as WM_NAME of type STRING, which is Latin-1: a UTF-8 path outside
 // ASCII shows as mojibake. The same title is said again in UTF-8 as
 // _NET_WM_NAME, which window managers of today show, and as a WM_NAME in
 // compound text (STRING where Latin-1 holds it) for those that read only
-// that; the icon names likewise. Bytes that are not UTF-8 are taken for
-// what STRING says they are, Latin-1, so no malformed text is handed on.
+// that; the icon names likewise. A byte that is not UTF-8 (one bad byte
+// in a folder's name) and a control character become U+FFFD, and the
+// rest of the title is kept as it is, so no malformed text is handed on.
 static void setUtf8Title(Display* display, Window window)
 {
     XTextProperty given;
@@ -125,7 +83,7 @@ static void setUtf8Title(Display* display, Window window)
     if (!asFreeglutSetIt)
         return;
 
-    const std::string utf8 = wellFormedUtf8(title) ? title : latin1ToUtf8(title);
+    const std::string utf8 = titleText(title);
     Atom utf8String = XInternAtom(display, "UTF8_STRING", False);
     for (const char* name : {"_NET_WM_NAME", "_NET_WM_ICON_NAME"})
         XChangeProperty(display, window, XInternAtom(display, name, False), utf8String, 8,
@@ -236,6 +194,28 @@ static Bool convertEvent(Display* display, XEvent* event, xEvent* wire)
         glutTimerFunc(0, onWindowGone, 0);
     }
     return keep;
+}
+
+// Xlib's handler for a broken connection takes no argument of ours.
+struct DisplayLost {
+    void (*say)(const char* display);
+};
+static DisplayLost lost;
+
+// For every display of the process (freeglut's and GDK's alike). It must
+// not return, and nothing may talk to the X server any more: _exit.
+static int onLostDisplay(Display* display)
+{
+    const char* name = display ? DisplayString(display) : nullptr;
+    if (lost.say)
+        lost.say(shownText(name && *name ? name : "(unknown)").c_str());
+    _exit(lostDisplayStatus);
+}
+
+void endWhenDisplayLost(void (*say)(const char* display))
+{
+    lost.say = say;
+    XSetIOErrorHandler(onLostDisplay);
 }
 
 void endWhenWindowDestroyed()

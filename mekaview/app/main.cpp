@@ -1,7 +1,6 @@
 // mekaview: a lit, textured robot in two side-by-side views.
 
 #include <GL/freeglut.h>
-#include <csignal>
 
 #include "anim/idle_slot.h"
 #include "assets/texture_images.h"
@@ -42,14 +41,11 @@ static void onDisplay()
 int main(int argc, char** argv)
 {
     openClosedStandardStreams();
-#ifdef SIGPIPE
-    // A stream whose reader has gone (stderr or stdout into a closed pipe)
-    // must not end the program: warn() drops the line, the prompt is lost.
-    std::signal(SIGPIPE, SIG_IGN);
-#endif
 
     // --help and --version answer, and an unknown option is refused,
-    // before anything needs a display.
+    // before anything needs a display. SIGPIPE is ignored from here on: a
+    // stream whose reader has gone (stderr or stdout into a closed pipe)
+    // must not end the program: warn() drops the line, the prompt is lost.
     int status = 0;
     if (answerCommandLine(argc, argv, &status))
         return status;

@@ -5,6 +5,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "common/shown_text.h"
 #include "terminal_text.h"
 
 void warn(const char* format, ...)
@@ -22,8 +23,10 @@ void warn(const char* format, ...)
     std::size_t length = (std::size_t)prefix + (std::size_t)body;
     if (length > sizeof line - 2)
         length = sizeof line - 2;
-    // The line is held in UTF-8; the terminal shows the locale's set.
-    std::string shown = terminalText(std::string(line, length)) + "\n";
+    // The line is held in UTF-8; the terminal shows the locale's set. A
+    // name in it (a folder, a display) is shown, never obeyed: its control
+    // characters as escapes, so the line stays one line.
+    std::string shown = terminalText(shownText(std::string(line, length))) + "\n";
     std::fflush(stderr);
     // The result is not checked on purpose: nothing better can be done
     // with a diagnostic that cannot be written than to drop it.

@@ -6,9 +6,8 @@
 
 // When the display goes away under the program (the X server ends or the
 // connection breaks), whether GLUT's loop or GTK's notices it first, the
-// program ends with one line naming the display and lostDisplayStatus,
-// never 1, which is 離開程式's.
-constexpr int lostDisplayStatus = 3;
+// program ends with one line naming the display and status 3, never 1,
+// which is 離開程式's (common/window_class.h, shared with armview).
 
 // Puts the program's own handler in place. Called at start, and again
 // once GTK has started, because GDK puts in a handler of its own that

@@ -3,8 +3,10 @@
 # -h print the usage and --version the version on stdout, status 0; an
 # unknown --option gives one line naming it and pointing to --help, status
 # 2. Nothing else is printed, no display is asked for. Where standard output
-# cannot be written (full, or closed), --help and --version give one line
-# "NAME: write error: ..." and status 1, as GNU tools do.
+# cannot be written (full, closed, or a pipe whose reader has gone, whether
+# the parent left SIGPIPE to its default or ignored it), --help and
+# --version give one line "NAME: write error: ..." and status 1, as GNU
+# tools do.
 #   command_line_e2e.sh path/to/mekaview path/to/armview VERSION
 set -u
 export LC_ALL=C.UTF-8
@@ -54,18 +56,29 @@ for name in mekaview armview; do
   done
 
   for option in --help --version; do
-    for stdout in full closed; do
+    for stdout in full closed "a dead pipe" "a dead pipe, SIGPIPE ignored"; do
       : >"$work/out"
-      if [ "$stdout" = full ]; then
-        timeout 20 "$program" "$option" </dev/null >/dev/full 2>"$work/err"
-      else
-        timeout 20 "$program" "$option" </dev/null >&- 2>"$work/err"
-      fi
+      case $stdout in
+        full) timeout 20 "$program" "$option" </dev/null >/dev/full 2>"$work/err" ;;
+        closed) timeout 20 "$program" "$option" </dev/null >&- 2>"$work/err" ;;
+        *)
+          # The FIFO's only reader closed before the program writes.
+          rm -f "$work/fifo" && mkfifo "$work/fifo"
+          exec 5<>"$work/fifo" 6>"$work/fifo" 5<&-
+          if [ "$stdout" = "a dead pipe" ]; then
+            timeout 20 "$program" "$option" </dev/null >&6 2>"$work/err"
+          else
+            (trap '' PIPE && exec timeout 20 "$program" "$option" </dev/null >&6 2>"$work/err")
+          fi ;;
+      esac
       status=$?
+      exec 6>&-
       [ "$status" -eq 1 ] || fail "$name $option, stdout $stdout: status $status, want 1"
       [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$name $option, stdout $stdout: want one line on stderr"
-      grep -q "^$name: write error: " "$work/err" ||
-        fail "$name $option, stdout $stdout: the line does not say write error"
+      if [ "$stdout" = full ]; then why="No space left on device"; else why="Broken pipe"; fi
+      [ "$stdout" = closed ] && why="Bad file descriptor"
+      [ "$(cat "$work/err")" = "$name: write error: $why" ] ||
+        fail "$name $option, stdout $stdout: want the one line '$name: write error: $why'"
     done
   done
 done

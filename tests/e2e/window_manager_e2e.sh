@@ -28,7 +28,7 @@
 #              their path as _NET_WM_NAME (UTF8_STRING) and as a WM_NAME in
 #              compound text that reads back the same, and openbox shows
 #              it; from a folder whose name is Latin-1, not UTF-8, the same
-#              in UTF-8 and in STRING
+#              with U+FFFD for the byte that is not UTF-8
 . "$(dirname "$0")/desktop_lib.sh"
 case=${2:?usage: $0 path/to/mekaview CASE [path/to/armview]}
 
@@ -350,10 +350,10 @@ case_destroy_walk() {
 
 # The folders the title case runs the programs from: the folder's name as
 # bytes, the type WM_NAME is to have, and the name as the title shows it
-# (UTF-8). A name that is not UTF-8 is taken as Latin-1, as STRING is.
+# (UTF-8). A byte that is not UTF-8 shows as U+FFFD.
 title_folders=(
   "機械人|COMPOUND_TEXT|機械人"
-  $'caf\xe9|STRING|café'
+  $'caf\xe9|COMPOUND_TEXT|caf�'
 )
 
 case_title() {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "base/warn.h"
+#include "common/window_class.h"
 #include "platform/gl_extensions.h"
 
 // What the port keeps: what the lost display's handler runs before the end.
@@ -18,23 +19,18 @@ struct X11System {
 };
 static X11System port;
 
-// Xlib's handler for a broken connection, for every display of the
-// process (freeglut's and GDK's alike). It must not return, and nothing
-// may talk to the X server any more: no exit handlers, _exit, with only
-// what atLostDisplay asked for run first.
-static int onLostDisplay(Display* display)
+// In the handler of common/, which then ends the program: only what
+// atLostDisplay asked for runs first.
+static void sayLostDisplay(const char* display)
 {
     if (port.beforeEnd)
         port.beforeEnd();
-    const char* name = display ? DisplayString(display) : nullptr;
-    warn("lost the connection to the X display %s; mekaview ends",
-         name && *name ? name : "(unknown)");
-    _exit(lostDisplayStatus);
+    warn("lost the connection to the X display %s; mekaview ends", display);
 }
 
 void watchForLostDisplay()
 {
-    XSetIOErrorHandler(onLostDisplay);
+    endWhenDisplayLost(sayLostDisplay);
 }
 
 void atLostDisplay(void (*beforeEnd)())
