@@ -38,5 +38,6 @@ function(web_program target export_name)
     -sEXPORTED_RUNTIME_METHODS=ENV -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${funcs})
   # Linked again when a script it carries changes.
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web_program_dir}/gl/gl_webgl.js
-    ${web_program_dir}/glut/glut_web.js ${funcs} ${never_waits})
+    ${CMAKE_BINARY_DIR}/web/gl/gl_uniforms.js
+    ${web_program_dir}/glut/web_glut.js ${funcs} ${never_waits})
 endfunction()

@@ -7,7 +7,7 @@
 // is drawn.
 //
 // Each primitive takes the model-view matrix it comes under as one of its
-// batch's slots, which the shaders read; with the projection, a slot also
+// batch's transforms, which the shaders read; with the projection, a transform also
 // gives its eye: the point of the model's space that the eye is, in
 // homogeneous coordinates, (e, w) (w 0 for a parallel projection). A
 // triangle (a, b, c) of plane n . x = d, n = (b - a) x (c - a), then faces
@@ -19,19 +19,19 @@
 
 #include "gl_layer.h"
 
-// ---- slots ----
+// ---- transforms ----
 
 static float det3(float a, float b, float c, float d, float e, float f, float g, float h, float i)
 {
     return a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
 }
 
-// The current model-view into the batch's next slot: the matrix, the
+// The current model-view into the batch's next transform: the matrix, the
 // inverse transpose of its upper 3 x 3 and its eye.
-static void takeSlot(GlLayer& gl)
+static void takeTransform(GlLayer& gl)
 {
     const float* m = currentMatrix(0).m;
-    SlotMatrices& s = gl.slots[gl.slotCount];
+    TransformMatrices& s = gl.transforms[gl.transformCount];
     std::memcpy(s.modelView, m, sizeof s.modelView);
 
     // The cofactors of the upper 3 x 3 divided by its determinant, column
@@ -60,14 +60,14 @@ static void takeSlot(GlLayer& gl)
         for (int j = 0; j < 4; j++)
             r[k][j] = p[rows[k]] * m[j * 4] + p[4 + rows[k]] * m[j * 4 + 1] +
                       p[8 + rows[k]] * m[j * 4 + 2] + p[12 + rows[k]] * m[j * 4 + 3];
-    float* eye = gl.slotEyes[gl.slotCount];
+    float* eye = gl.transformEyes[gl.transformCount];
     for (int j = 0; j < 4; j++) {
         int c0 = j == 0 ? 1 : 0, c1 = j <= 1 ? 2 : 1, c2 = j <= 2 ? 3 : 2;
         const float minor = det3(r[0][c0], r[0][c1], r[0][c2], r[1][c0], r[1][c1], r[1][c2],
                                  r[2][c0], r[2][c1], r[2][c2]);
         eye[j] = j % 2 == 0 ? -minor : minor;
     }
-    gl.slotCount++;
+    gl.transformCount++;
     gl.modelViewChanged = false;
 }
 
@@ -106,9 +106,9 @@ static void openBatch(GlLayer& gl, bool lines)
     gl.batch = b;
     gl.batchOpen = true;
     gl.vertexCursor = gl.primitiveCursor = 0;
-    gl.slotCount = 0;
+    gl.transformCount = 0;
     gl.modelViewChanged = true;
-    gl.slotLimit = webglSlotLimit();  // asked each time: the context may have come since
+    gl.transformLimit = webglTransformLimit();  // asked each time: the context may have come since
 }
 
 // The batch keeps what it was given up to the cursors: its vertices, and
@@ -158,19 +158,19 @@ void beginPrimitive(GLenum mode)
         const Batch& b = *gl.batch;
         if (b.lines != lines ||
             (gl.replaying && b.full && (std::size_t)gl.primitiveCursor == b.primitives.size()) ||
-            (gl.modelViewChanged && gl.slotCount == gl.slotLimit))
+            (gl.modelViewChanged && gl.transformCount == gl.transformLimit))
             flushBatch();
     }
     if (!gl.batchOpen)
         openBatch(gl, lines);
     if (gl.modelViewChanged)
-        takeSlot(gl);
-    gl.current.slot = (float)(gl.slotCount - 1);
+        takeTransform(gl);
+    gl.current.transform = (float)(gl.transformCount - 1);
     if (gl.replaying) {
         const std::vector<BatchPrimitive>& prims = gl.batch->primitives;
         if ((std::size_t)gl.primitiveCursor >= prims.size() ||
             prims[gl.primitiveCursor].mode != mode ||
-            prims[gl.primitiveCursor].slot != gl.slotCount - 1) {
+            prims[gl.primitiveCursor].transform != gl.transformCount - 1) {
             stopReplaying();
             return;
         }
@@ -194,10 +194,10 @@ static void moveToNextBatch(GlLayer& gl)
     beginPrimitive(gl.primitive);
     gl.primitiveFirst = gl.vertexCursor;
     gl.inBegin = true;
-    const float slot = gl.current.slot;
+    const float transform = gl.current.transform;
     for (const BatchVertex& v : moved) {
         gl.current = v;
-        gl.current.slot = slot;
+        gl.current.transform = transform;
         takeVertex(v.position[0], v.position[1], v.position[2]);
     }
     gl.inBegin = false;
@@ -249,7 +249,7 @@ static void gatherIndices(GlLayer& gl)
     BatchIndex* to = out.data();
     if (b.lines) {
         for (const BatchPrimitive& p : b.primitives) {
-            const float* e = gl.slotEyes[p.slot];
+            const float* e = gl.transformEyes[p.transform];
             for (int k = p.firstGroup; k < p.firstGroup + p.groupCount; k++) {
                 const LineGroup& g = b.groups[k];
                 const float* n = g.plane;
@@ -271,7 +271,7 @@ static void gatherIndices(GlLayer& gl)
                 std::memcpy(to, t->v, sizeof t->v);
             continue;
         }
-        const float* e = gl.slotEyes[p.slot];
+        const float* e = gl.transformEyes[p.transform];
         const float e0 = e[0], e1 = e[1], e2 = e[2], w = e[3];
         const float slack = 1e-4f * std::sqrt(e0 * e0 + e1 * e1 + e2 * e2);
         const float slackW = 1e-4f * std::fabs(w);
@@ -318,7 +318,7 @@ void flushBatch()
     }
     webglDraw(b.lines, gl.shadeModel == GL_FLAT, b.buffer, b.uploaded ? nullptr : b.vertices.data(),
               (int)b.vertices.size(), sameIndices ? nullptr : b.drawn.data(), b.drawnCount,
-              changed ? gl.uniforms : nullptr, gl.slots, gl.slotCount);
+              changed ? gl.uniforms : nullptr, gl.transforms, gl.transformCount);
     b.uploaded = true;
 }
 

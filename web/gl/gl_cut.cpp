@@ -107,8 +107,9 @@ void cutPrimitive()
     Batch& b = *gl.batch;
     const int base = gl.primitiveFirst;
     const int n = gl.vertexCursor - base;
-    BatchPrimitive prim = {gl.primitive, (int)gl.current.slot, base, n, 0,
-                           (int)b.triangles.size(), 0, (int)b.groups.size(), 0};
+    const int transform = (int)gl.current.transform;
+    BatchPrimitive prim = {gl.primitive, transform, base, n, 0, (int)b.triangles.size(), 0,
+                           (int)b.groups.size(), 0};
 
     static const int oneTriangle[1][3] = {{0, 1, 2}};
     // GL_QUADS and GL_QUAD_STRIP cut as Mesa cuts them, which shows where

@@ -2,7 +2,7 @@
 // quadrics and freeglut's shapes make: the fixed-function state is kept
 // here; vertices are kept as the program gives them, in the model's space,
 // each with the model-view matrix it came under (one of its batch's
-// "slots", so a change of the matrix costs no draw), and gathered into one
+// "transforms", so a change of the matrix costs no draw), and gathered into one
 // batch that is drawn by WebGL 2 (gl_webgl.h) at the next change of any
 // other state. The shaders in gl_webgl.js take the vertices to eye space
 // and do lighting, the texture environment and flat shading by the GL 1.1
@@ -72,7 +72,7 @@ constexpr int glLightCount = 2;  // GL_LIGHT0 and GL_LIGHT1: all the programs us
 // One primitive of a batch, as glBegin and glEnd gave it.
 struct BatchPrimitive {
     GLenum mode;
-    int slot;
+    int transform;
     int firstVertex;
     int taken;        // the vertices the program gave
     int vertexCount;  // with the copies made for flat outlines (after those given)
@@ -151,11 +151,11 @@ struct GlLayer {
     // Matrices: [0] model-view, [1] projection.
     std::vector<Matrix4> stacks[2];
     int matrixMode;
-    // The model-view has changed since the current slot was taken from it.
+    // The model-view has changed since the current transform was taken from it.
     bool modelViewChanged;
 
     // The current normal, colour (in bytes) and texture coordinates as a
-    // vertex takes them, with its slot: the position is filled in when a
+    // vertex takes them, with its transform: the position is filled in when a
     // vertex comes.
     BatchVertex current;
 
@@ -191,11 +191,11 @@ struct GlLayer {
     std::vector<Batch> kept;
     Batch spare;
     int nextBatch;  // which of `kept` the next batch of the frame is
-    // The batch's slots: their matrices as the shaders take them and, for
+    // The batch's transforms: their matrices as the shaders take them and, for
     // culling, each one's eye (see gl_batch.cpp); and the indices drawn.
-    int slotCount, slotLimit;
-    SlotMatrices slots[maxSlots];
-    float slotEyes[maxSlots][4];
+    int transformCount, transformLimit;
+    TransformMatrices transforms[maxTransforms];
+    float transformEyes[maxTransforms][4];
     std::vector<BatchIndex> indices;  // the first indexCount: never made smaller
     int indexCount;
 
@@ -257,7 +257,7 @@ void setColor(float r, float g, float b, float a);
 void setNormal(const float n[3]);
 
 // The batch (gl_batch.cpp): glBegin's part, before the primitive's first
-// vertex (the batch it goes into, its slot, whether it repeats the last
+// vertex (the batch it goes into, its transform, whether it repeats the last
 // frame's); glEnd's, after its last; the batch made anew from the vertex
 // under way, where it stops repeating; and the start of a frame (glClear).
 void beginPrimitive(GLenum mode);

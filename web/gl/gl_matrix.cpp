@@ -10,7 +10,7 @@
 static const std::size_t stackDepth = 32;
 
 // Before the current matrix changes: the projection is a uniform of the
-// batch, the model-view only gives the next primitive a slot of its own.
+// batch, the model-view only gives the next primitive a transform of its own.
 static Matrix4& changing()
 {
     GlLayer& gl = glLayer();

@@ -51,8 +51,13 @@ GlLayer theGlLayer = makeInitial();
 
 void packUniforms(const GlLayer& gl, float* u)
 {
+    static_assert(uniformLights + glLightCount * lightVectors <= uniformVectors,
+                  "gl_uniforms.txt holds the lights");
+    // Vector v of u, and of light i's block.
+    auto at = [u](int v) { return u + 4 * v; };
+    auto light = [u](int i, int v) { return u + 4 * (uniformLights + lightVectors * i + v); };
     std::memset(u, 0, uniformVectors * 4 * sizeof(float));
-    std::memcpy(u, currentMatrix(1).m, 16 * sizeof(float));
+    std::memcpy(at(uniformProjection), gl.stacks[1].back().m, 16 * sizeof(float));
     int envMode = 0;
     switch (gl.texEnvMode) {
     case GL_REPLACE: envMode = 1; break;
@@ -63,25 +68,26 @@ void packUniforms(const GlLayer& gl, float* u)
     const bool textured = gl.texture2d && gl.boundTexture != 0 &&
                           gl.boundTexture < gl.textureNames.size() &&
                           gl.textureNames[gl.boundTexture].hasImage;
-    set4(u + 16, gl.lighting, textured, (float)envMode,
-         gl.colorMaterial);
-    std::memcpy(u + 20, gl.sceneAmbient, 16);
-    std::memcpy(u + 24, gl.materialAmbient, 16);
-    std::memcpy(u + 28, gl.materialDiffuse, 16);
-    std::memcpy(u + 32, gl.materialSpecular, 16);
-    std::memcpy(u + 36, gl.materialEmission, 16);
-    set4(u + 40, gl.shininess, gl.lights[0].enabled, gl.lights[1].enabled, gl.normalize);
-    std::memcpy(u + 44, gl.texEnvColor, 16);
+    set4(at(uniformSwitches), gl.lighting, textured, (float)envMode, gl.colorMaterial);
+    std::memcpy(at(uniformSceneAmbient), gl.sceneAmbient, 16);
+    std::memcpy(at(uniformMaterialAmbient), gl.materialAmbient, 16);
+    std::memcpy(at(uniformMaterialDiffuse), gl.materialDiffuse, 16);
+    std::memcpy(at(uniformMaterialSpecular), gl.materialSpecular, 16);
+    std::memcpy(at(uniformMaterialEmission), gl.materialEmission, 16);
+    set4(at(uniformMaterial), gl.shininess, gl.lights[0].enabled, gl.lights[1].enabled,
+         gl.normalize);
+    std::memcpy(at(uniformEnvColor), gl.texEnvColor, 16);
     for (int i = 0; i < glLightCount; i++) {
         const LightState& l = gl.lights[i];
-        float* b = u + 48 + 32 * i;
-        std::memcpy(b, l.ambient, 16);
-        std::memcpy(b + 4, l.diffuse, 16);
-        std::memcpy(b + 8, l.specular, 16);
-        std::memcpy(b + 12, l.position, 16);
-        set4(b + 16, l.spotDirection[0], l.spotDirection[1], l.spotDirection[2], l.spotExponent);
-        set4(b + 20, l.spotCutoff, std::cos(l.spotCutoff * (float)M_PI / 180.0f), 0, 0);
-        set4(b + 24, l.attenuation[0], l.attenuation[1], l.attenuation[2], 0);
+        std::memcpy(light(i, lightAmbient), l.ambient, 16);
+        std::memcpy(light(i, lightDiffuse), l.diffuse, 16);
+        std::memcpy(light(i, lightSpecular), l.specular, 16);
+        std::memcpy(light(i, lightPosition), l.position, 16);
+        set4(light(i, lightSpot), l.spotDirection[0], l.spotDirection[1], l.spotDirection[2],
+             l.spotExponent);
+        set4(light(i, lightCutoff), l.spotCutoff, std::cos(l.spotCutoff * (float)M_PI / 180.0f), 0,
+             0);
+        set4(light(i, lightAttenuation), l.attenuation[0], l.attenuation[1], l.attenuation[2], 0);
     }
 }
 

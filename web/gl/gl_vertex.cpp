@@ -60,7 +60,7 @@ void glVertex3f(GLfloat x, GLfloat y, GLfloat z)
 
 // Whether the kept vertex `at` is the one at (x, y, z) with the current
 // attributes, to the bit: its position, then the 28 bytes after it (normal,
-// colour, texture coordinates and slot) as one 4-byte and three 8-byte
+// colour, texture coordinates and transform) as one 4-byte and three 8-byte
 // words, which the compiler loads as such.
 static bool sameVertex(const BatchVertex& at, float x, float y, float z, const BatchVertex& current)
 {

@@ -7,13 +7,13 @@ EM_JS(int, jsOpen, (), {
     return mekaGL.open(Module['canvas'], !!Module['preserveDrawingBuffer'],
                        Module['vertexUniformVectors'] | 0);
 });
-EM_JS(int, jsSlotLimit, (), { return mekaGL.slotLimit; });
-EM_JS(void, jsDraw, (int lines, int flat, int buffer, const void* vertices, int vertexCount,
-                     const void* indices, int indexCount, const float* uniforms,
-                     const float* slots, int slotCount),
+EM_JS(int, jsTransformLimit, (), { return mekaGL.transformLimit; });
+EM_JS(void, jsDraw,
+      (int lines, int flat, int buffer, const void* vertices, int vertexCount, const void* indices,
+       int indexCount, const float* uniforms, const float* transforms, int transformCount),
       {
           mekaGL.draw(lines, flat, buffer, vertices, vertexCount, indices, indexCount, uniforms,
-                      slots, slotCount);
+                      transforms, transformCount);
       });
 EM_JS(void, jsEnable, (int cap, int on), { mekaGL.enable(cap, on); });
 EM_JS(void, jsClear, (double r, double g, double b, double a, int mask),
@@ -32,21 +32,22 @@ bool webglOpen()
     return jsOpen() != 0;
 }
 
-int webglSlotLimit()
+int webglTransformLimit()
 {
-    const int limit = jsSlotLimit();
-    return limit < 1 ? 1 : limit > maxSlots ? maxSlots : limit;
+    const int limit = jsTransformLimit();
+    return limit < 1 ? 1 : limit > maxTransforms ? maxTransforms : limit;
 }
 
 void webglDraw(bool lines, bool flat, int buffer, const BatchVertex* vertices, int vertexCount,
                const BatchIndex* indices, int indexCount, const float* uniforms,
-               const SlotMatrices* slots, int slotCount)
+               const TransformMatrices* transforms, int transformCount)
 {
     static_assert(sizeof(BatchVertex) == 40, "gl_webgl.js reads 40 bytes a vertex");
     static_assert(sizeof(BatchIndex) == 2, "gl_webgl.js reads 16-bit indices");
-    static_assert(sizeof(SlotMatrices) == slotVectors * 16, "gl_webgl.js reads 7 vectors a matrix");
+    static_assert(sizeof(TransformMatrices) == transformVectors * 16,
+                  "gl_webgl.js reads 7 vectors a matrix");
     jsDraw(lines, flat, buffer, vertices, vertexCount, indices, indexCount, uniforms,
-           slots ? slots->modelView : nullptr, slotCount);
+           transforms ? transforms->modelView : nullptr, transformCount);
 }
 
 void webglEnable(GLenum cap, bool on)

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "gl_uniforms.h"
+
 // A vertex as the program gave it and the shaders take it: its position
 // and the current normal in the model's space, the current colour (in
 // bytes, as the frame buffer keeps it) and texture coordinates, and which
@@ -18,7 +20,7 @@ struct BatchVertex {
     float normal[3];
     std::uint8_t color[4];
     float texCoord[2];
-    float slot;
+    float transform;
 };
 
 // A batch is drawn before it grows past this: its indices are 16 bits, half
@@ -26,28 +28,28 @@ struct BatchVertex {
 constexpr std::size_t batchVertexLimit = 1 << 16;
 using BatchIndex = std::uint16_t;
 
-// The shaders' uniforms, vectors of four floats (gl_state.cpp's
-// packUniforms fills them).
-constexpr int uniformVectors = 28;
+// The shaders' uniforms are uniformVectors vectors of four floats, laid
+// out by gl_uniforms.txt (gl_uniforms.h, written from it at build time);
+// gl_state.cpp's packUniforms fills them.
 
 // One model-view matrix of a batch as the shaders take it: the matrix, then
 // the inverse transpose of its upper 3 x 3 (which takes normals to eye
 // space), column by column, each column a vector of four.
-struct SlotMatrices {
+struct TransformMatrices {
     float modelView[16];
     float normalMatrix[12];
 };
-constexpr int slotVectors = 7;
+constexpr int transformVectors = 7;
 // Never more matrices a batch than this, whatever the GL allows.
-constexpr int maxSlots = 64;
+constexpr int maxTransforms = 64;
 
 // Opens the context (no alpha, a depth buffer, no antialiasing, as the
 // programs' X visual) and sets up the shaders; called by the window's
 // creation (web/glut). False where the browser has no WebGL 2.
 bool webglOpen();
 // How many model-view matrices one draw can take: as many as the GL's
-// vertex uniforms hold beside the others, at most maxSlots.
-int webglSlotLimit();
+// vertex uniforms hold beside the others, at most maxTransforms.
+int webglTransformLimit();
 
 // Draws a batch's triangles (or lines): its vertices and indices are those
 // in WebGL buffers `buffer` (1, 2, ... a vertex and an index buffer for
@@ -56,7 +58,7 @@ int webglSlotLimit();
 // `uniforms` is null) with it.
 void webglDraw(bool lines, bool flat, int buffer, const BatchVertex* vertices, int vertexCount,
                const BatchIndex* indices, int indexCount, const float* uniforms,
-               const SlotMatrices* slots, int slotCount);
+               const TransformMatrices* transforms, int transformCount);
 void webglEnable(GLenum cap, bool on);
 void webglClear(const float color[4], GLbitfield mask);
 void webglViewport(int x, int y, int width, int height);

@@ -9,27 +9,24 @@
 // textures, by the layer's numbers; the viewport, scaled from the
 // program's window to the canvas's pixels.
 //
-// The uniforms, u[0..27] (see gl_state.cpp's packUniforms):
-//   0-3 projection   4 lighting, texturing, env mode, colour material
-//   5 scene ambient  6-9 material ambient, diffuse, specular, emission
-//   10 shininess, light 0 on, light 1 on, normalize   11 env colour
-//   12+8i light i: ambient, diffuse, specular, position, spot direction and
-//        exponent, cutoff and its cosine, attenuation
-// and the batch's model-view matrices, s[7k..7k+6] for slot k: the matrix,
-// then the inverse transpose of its upper 3 x 3, column by column.
+// The uniforms, u[], are laid out by gl_uniforms.txt (mekaUniforms, in
+// gl_uniforms.js, written from it at build time; gl_state.cpp's
+// packUniforms fills them), which the shaders name by the defines U_...;
+// then the batch's model-view matrices, mv[7k..7k+6] for transform k: the
+// matrix, then the inverse transpose of its upper 3 x 3, column by column.
 var mekaGL = {
   gl: null,
   programs: [],
   current: null,
   flat: null,
   key: null,
-  uniforms: new Float32Array(28 * 4),
+  uniforms: new Float32Array(mekaUniforms.vectors * 4),
   version: 0,
   textures: {},
   buffers: {},
   boundBuffer: null,
-  // Slots a draw can take: set by open from the GL's vertex uniforms.
-  slotLimit: 32,
+  // Transforms a draw can take: set by open from the GL's vertex uniforms.
+  transformLimit: 32,
   probe: new Uint8Array(4),
   // The canvas's pixels to one of the program's window, across and up
   // (web/glut sets it), and the viewport the program last asked for.
@@ -38,73 +35,78 @@ var mekaGL = {
 
   vertexShader: `
     precision highp float;
-    uniform vec4 u[28];
-    uniform vec4 s[SLOTS * 7];
+    uniform vec4 u[U_VECTORS];
+    uniform vec4 mv[TRANSFORMS * 7];
     layout(location = 0) in vec3 aPosition;
     layout(location = 1) in vec3 aNormal;
     layout(location = 2) in vec4 aColor;
     layout(location = 3) in vec2 aTexCoord;
-    layout(location = 4) in float aSlot;
+    layout(location = 4) in float aTransform;
     FLAT out vec4 vColor;
     out vec2 vTexCoord;
 
     vec3 lightTerm(int b, bool local, bool spot, vec3 V, vec3 n, vec3 ma, vec3 md, vec3 ms,
                    float shininess) {
-      vec4 p = u[b + 3];
+      vec4 p = u[b + U_LIGHT_POSITION];
       vec3 L;
       float att = 1.0;
       if (local) {
         vec3 d = p.xyz / p.w - V;
         float dist = length(d);
         L = d / dist;
-        vec3 k = u[b + 6].xyz;
+        vec3 k = u[b + U_LIGHT_ATTENUATION].xyz;
         att = 1.0 / (k.x + k.y * dist + k.z * dist * dist);
         if (spot) {
-          float c = dot(-L, normalize(u[b + 4].xyz));
-          att *= c >= u[b + 5].y ? pow(max(c, 0.0), u[b + 4].w) : 0.0;
+          vec4 spot = u[b + U_LIGHT_SPOT];
+          float c = dot(-L, normalize(spot.xyz));
+          att *= c >= u[b + U_LIGHT_CUTOFF].y ? pow(max(c, 0.0), spot.w) : 0.0;
         }
       } else {
         L = normalize(p.xyz);
       }
-      vec3 t = ma * u[b].rgb;
+      vec3 t = ma * u[b + U_LIGHT_AMBIENT].rgb;
       float nl = dot(n, L);
       if (nl > 0.0) {
-        t += nl * md * u[b + 1].rgb;
+        t += nl * md * u[b + U_LIGHT_DIFFUSE].rgb;
         vec3 h = normalize(L + vec3(0.0, 0.0, 1.0));
         float nh = max(dot(n, h), 0.0);
-        t += (shininess == 0.0 ? 1.0 : pow(nh, shininess)) * ms * u[b + 2].rgb;
+        t += (shininess == 0.0 ? 1.0 : pow(nh, shininess)) * ms * u[b + U_LIGHT_SPECULAR].rgb;
       }
       return att * t;
     }
 
     void main() {
-      int k = int(aSlot) * 7;
-      vec4 eye = mat4(s[k], s[k + 1], s[k + 2], s[k + 3]) * vec4(aPosition, 1.0);
-      gl_Position = mat4(u[0], u[1], u[2], u[3]) * eye;
+      int k = int(aTransform) * 7;
+      vec4 eye = mat4(mv[k], mv[k + 1], mv[k + 2], mv[k + 3]) * vec4(aPosition, 1.0);
+      const int P = U_PROJECTION;
+      gl_Position = mat4(u[P], u[P + 1], u[P + 2], u[P + 3]) * eye;
       vTexCoord = aTexCoord;
       if (!LIGHTING) {
         vColor = aColor;
         return;
       }
-      vec3 n = mat3(s[k + 4].xyz, s[k + 5].xyz, s[k + 6].xyz) * aNormal;
+      vec3 n = mat3(mv[k + 4].xyz, mv[k + 5].xyz, mv[k + 6].xyz) * aNormal;
       if (NORMALIZE) {
         float length2 = dot(n, n);
         if (length2 > 0.0)
           n *= 1.0 / sqrt(length2);
       }
-      vec4 ma = TRACKS ? aColor : u[6];
-      vec4 md = TRACKS ? aColor : u[7];
-      vec3 c = u[9].rgb + ma.rgb * u[5].rgb;
+      vec4 ma = TRACKS ? aColor : u[U_MATERIAL_AMBIENT];
+      vec4 md = TRACKS ? aColor : u[U_MATERIAL_DIFFUSE];
+      vec3 c = u[U_MATERIAL_EMISSION].rgb + ma.rgb * u[U_SCENE_AMBIENT].rgb;
+      vec3 ms = u[U_MATERIAL_SPECULAR].rgb;
+      float shininess = u[U_MATERIAL].x;
       if (LIGHT0)
-        c += lightTerm(12, LOCAL0, SPOT0, eye.xyz, n, ma.rgb, md.rgb, u[8].rgb, u[10].x);
+        c += lightTerm(U_LIGHTS, LOCAL0, SPOT0, eye.xyz, n, ma.rgb, md.rgb, ms, shininess);
       if (LIGHT1)
-        c += lightTerm(20, LOCAL1, SPOT1, eye.xyz, n, ma.rgb, md.rgb, u[8].rgb, u[10].x);
+        c += lightTerm(U_LIGHTS + U_LIGHT_VECTORS, LOCAL1, SPOT1, eye.xyz, n, ma.rgb, md.rgb, ms,
+                       shininess);
       vColor = vec4(clamp(c, 0.0, 1.0), clamp(md.a, 0.0, 1.0));
     }`,
 
   fragmentShader: `
     precision highp float;
-    uniform vec4 u[28];
+    uniform vec4 u[U_VECTORS];
     uniform sampler2D tex;
     FLAT in vec4 vColor;
     in vec2 vTexCoord;
@@ -116,7 +118,7 @@ var mekaGL = {
         if (ENV_MODE == 0)
           c.rgb *= t;
         else if (ENV_MODE == 3)
-          c.rgb = c.rgb * (vec3(1.0) - t) + u[11].rgb * t;
+          c.rgb = c.rgb * (vec3(1.0) - t) + u[U_ENV_COLOR].rgb * t;
         else
           c.rgb = t;  // REPLACE and DECAL of an RGB texture
       }
@@ -130,22 +132,44 @@ var mekaGL = {
   switchNames: ['FLAT', 'LIGHTING', 'TRACKS', 'LIGHT0', 'LIGHT1', 'NORMALIZE', 'LOCAL0', 'SPOT0',
                 'LOCAL1', 'SPOT1', 'TEXTURING'],
   switches: function(flat) {
-    var u = this.uniforms;
-    var lighting = u[16] != 0, texturing = u[17] != 0;
-    var light0 = lighting && u[41] != 0, light1 = lighting && u[42] != 0;
-    var local0 = light0 && u[63] != 0, local1 = light1 && u[95] != 0;
-    var on = [flat, lighting, lighting && u[19] != 0, light0, light1, lighting && u[43] != 0,
-              local0, local0 && u[68] != 180, local1, local1 && u[100] != 180, texturing];
-    var key = texturing ? (u[18] | 0) << on.length : 0;  // ENV_MODE above the switches
+    var u = this.uniforms, at = mekaUniforms, lights = at.lights, size = at.lightVectors;
+    // Component c of vector v; of light i's vector v.
+    var get = function(v, c) { return u[4 * v + c]; };
+    var light = function(i, v, c) { return get(lights + size * i + v, c); };
+    var lighting = get(at.switches, 0) != 0, texturing = get(at.switches, 1) != 0;
+    var light0 = lighting && get(at.material, 1) != 0;
+    var light1 = lighting && get(at.material, 2) != 0;
+    var local0 = light0 && light(0, at.light.position, 3) != 0;
+    var local1 = light1 && light(1, at.light.position, 3) != 0;
+    var on = [flat, lighting, lighting && get(at.switches, 3) != 0, light0, light1,
+              lighting && get(at.material, 3) != 0, local0,
+              local0 && light(0, at.light.cutoff, 0) != 180, local1,
+              local1 && light(1, at.light.cutoff, 0) != 180, texturing];
+    // ENV_MODE above the switches
+    var key = texturing ? (get(at.switches, 2) | 0) << on.length : 0;
     for (var i = 0; i < on.length; i++)
       key |= on[i] ? 1 << i : 0;
     return key;
   },
 
+  // The shaders' names of the uniforms' vectors: U_SCENE_AMBIENT, U_LIGHT_POSITION ...
+  layoutDefines: function() {
+    var text = '', define = function(prefix, table) {
+      for (var name in table)
+        if (typeof table[name] === 'number')
+          text += '#define ' + prefix + name.replace(/[A-Z]/g, '_$&').toUpperCase() + ' ' +
+                  table[name] + '\n';
+    };
+    define('U_', mekaUniforms);
+    define('U_LIGHT_', mekaUniforms.light);
+    return text;
+  },
+
   // The shaders' definitions for a program's switches.
   defines: function(key) {
     var names = this.switchNames;
-    var text = '#define SLOTS ' + this.slotLimit + '\n#define ENV_MODE ' + (key >> names.length) + '\n';
+    var text = this.layoutDefines() + '#define TRANSFORMS ' + this.transformLimit +
+               '\n#define ENV_MODE ' + (key >> names.length) + '\n';
     for (var i = 0; i < names.length; i++) {
       var on = (key & 1 << i) != 0;
       text += names[i] === 'FLAT' ? '#define FLAT ' + (on ? 'flat' : '') + '\n'
@@ -172,7 +196,7 @@ var mekaGL = {
     gl.useProgram(program);
     gl.uniform1i(gl.getUniformLocation(program, 'tex'), 0);
     return {program: program, u: gl.getUniformLocation(program, 'u'),
-            s: gl.getUniformLocation(program, 's'), version: -1};
+            mv: gl.getUniformLocation(program, 'mv'), version: -1};
   },
 
   // `vectors`, if not 0, caps the vertex uniforms the GL is taken to have,
@@ -188,17 +212,18 @@ var mekaGL = {
     this.flat = null;
     this.buffers = {};
     this.boundBuffer = null;
-    // The vertex shader's uniforms: u, the slots' 7 vectors each, and a few
+    // The vertex shader's uniforms: u, the transforms' 7 vectors each, and a few
     // to spare for what a GL may keep there itself.
     var most = gl.getParameter(gl.MAX_VERTEX_UNIFORM_VECTORS);
     vectors = vectors > 0 ? Math.min(vectors, most) : most;
-    this.slotLimit = Math.max(1, Math.min(64, Math.floor((vectors - 28 - 4) / 7)));
+    var spare = vectors - mekaUniforms.vectors - 4;
+    this.transformLimit = Math.max(1, Math.min(64, Math.floor(spare / 7)));
     return 1;
   },
 
   // Batch `id`'s vertex and index buffers and the vertex array that reads
   // them: 40 bytes a vertex, position and normal (floats), colour (bytes),
-  // texture coordinates and slot (floats).
+  // texture coordinates and transform (floats).
   vertexArray: function(id) {
     var b = this.buffers[id];
     if (b)
@@ -221,10 +246,10 @@ var mekaGL = {
   },
 
   draw: function(lines, flat, buffer, vertices, vertexCount, indices, indexCount, uniforms,
-                 slots, slotCount) {
+                 transforms, transformCount) {
     var gl = this.gl;
     if (uniforms) {
-      this.uniforms.set(HEAPF32.subarray(uniforms >> 2, (uniforms >> 2) + 28 * 4));
+      this.uniforms.set(HEAPF32.subarray(uniforms >> 2, (uniforms >> 2) + this.uniforms.length));
       this.version++;
     }
     if (uniforms || flat !== this.flat) {
@@ -242,7 +267,7 @@ var mekaGL = {
       gl.uniform4fv(p.u, this.uniforms);
       p.version = this.version;
     }
-    gl.uniform4fv(p.s, HEAPF32.subarray(slots >> 2, (slots >> 2) + slotCount * 28));
+    gl.uniform4fv(p.mv, HEAPF32.subarray(transforms >> 2, (transforms >> 2) + transformCount * 28));
     var b = this.vertexArray(buffer);
     if (this.boundBuffer !== b) {
       gl.bindVertexArray(b.array);

@@ -1,5 +1,5 @@
 // GLUT on the page's canvas: the window is Module.canvas, its events are
-// queued by glut_web.js and handed to the callbacks here, and the loop
+// queued by web_glut.js and handed to the callbacks here, and the loop
 // runs one turn per animation frame of the browser (requestAnimationFrame):
 // the events, one idle step, then the display if one was asked for. The
 // waits are async JavaScript under Asyncify, so a callback may block (a
@@ -29,7 +29,7 @@ Glut glut;
 
 }  // namespace
 
-// What glut_web.js queues: kind, two values, and the pointer's x and y. A
+// What web_glut.js queues: kind, two values, and the pointer's x and y. A
 // redisplay comes when the canvas got a new backing store for the same
 // window.
 enum EventKind {

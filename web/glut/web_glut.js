@@ -1,4 +1,4 @@
-// The window side of GLUT on the page (web/glut/glut_web.cpp): the canvas's
+// The window side of GLUT on the page (web/glut/web_glut.cpp): the canvas's
 // keyboard, mouse and size changes queued as GLUT events, the pointer's
 // place for the pop-up menu, the animation frames the loop waits for, and
 // the count of frames shown (read by the tests).
