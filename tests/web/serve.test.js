@@ -7,6 +7,7 @@
 const assert = require('assert');
 const fs = require('fs');
 const http = require('http');
+const net = require('net');
 const path = require('path');
 const zlib = require('zlib');
 const lib = require('./web_test_lib.js');
@@ -19,6 +20,7 @@ fs.mkdirSync(path.join(folder, 'sub'), {recursive: true});
 const page = '<!DOCTYPE html><title>t</title>' + 'mekaview '.repeat(200);
 fs.writeFileSync(path.join(folder, 'index.html'), page);
 fs.writeFileSync(path.join(folder, 'sub', 'a.js'), 'var a = 1;\n'.repeat(100));
+fs.writeFileSync(path.join(folder, 'tiny.js'), 'var t = 1;\n');
 fs.writeFileSync(path.join(scratch, 'secret'), 'secret\n');
 fs.symlinkSync(path.join(scratch, 'secret'), path.join(folder, 'link'));
 
@@ -36,6 +38,19 @@ function get(base, rawPath, headers = {}) {
     req.on('error', reject);
     req.setTimeout(10000, () => req.destroy(new Error(`no answer to ${rawPath.slice(0, 40)}`)));
     req.end();
+  });
+}
+
+// The status line's code of a request sent as the bytes of `text`.
+function rawStatus(base, text) {
+  const u = new URL(base);
+  return new Promise((resolve, reject) => {
+    const socket = net.connect(Number(u.port), u.hostname, () => socket.write(text));
+    let got = '';
+    socket.on('data', (d) => (got += d));
+    socket.on('end', () => resolve(Number((got.match(/^HTTP\/1\.1 (\d{3})/) || [])[1])));
+    socket.on('error', reject);
+    socket.setTimeout(10000, () => socket.destroy(new Error('no answer')));
   });
 }
 
@@ -80,24 +95,69 @@ const cases = [
     assert.strictEqual(status, 405);
   }],
 
-  ['gzip or brotli when asked for, the body as it is otherwise', async () => {
-    const file = fs.readFileSync(path.join(folder, 'sub', 'a.js'));
-    const cases = [
-      ['gzip', 'gzip', zlib.gunzipSync],
-      ['gzip, deflate, br', 'br', zlib.brotliDecompressSync],
-      ['br;q=0, gzip', 'gzip', zlib.gunzipSync],
-      ['', undefined, (b) => b],
-      ['identity', undefined, (b) => b],
+  ['Accept-Encoding read as RFC 9110 says: the coding, the body as it is, or 406', async () => {
+    const files = {'/sub/a.js': fs.readFileSync(path.join(folder, 'sub', 'a.js')),
+                   '/tiny.js': fs.readFileSync(path.join(folder, 'tiny.js'))};
+    const decode = {br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync, identity: (b) => b};
+    // [file, Accept-Encoding (undefined: none sent), what comes: a coding or 406]
+    const table = [
+      ['/sub/a.js', undefined,                  'identity'],
+      ['/sub/a.js', '',                         'identity'],
+      ['/sub/a.js', 'gzip',                     'gzip'],
+      ['/sub/a.js', 'gzip, deflate, br',        'br'],
+      ['/sub/a.js', 'BR',                       'br'],
+      ['/sub/a.js', 'br;q=0, gzip',             'gzip'],
+      ['/sub/a.js', 'br ;q=1',                  'br'],
+      ['/sub/a.js', 'br ; q=0.5, gzip ;q=0.9',  'gzip'],
+      ['/sub/a.js', 'gzip;q=0.5, br;Q=0.5',     'br'],
+      ['/sub/a.js', 'gzip;q=0.000, br;q=0',     'identity'],
+      ['/sub/a.js', 'gzip;q=1.5',               'identity'],  // no such weight: left out
+      ['/sub/a.js', 'x-unknown',                'identity'],
+      ['/sub/a.js', 'identity',                 'identity'],
+      ['/sub/a.js', 'identity;q=0',             406],
+      ['/sub/a.js', 'gzip, identity;q=0',       'gzip'],
+      ['/sub/a.js', '*',                        'br'],
+      ['/sub/a.js', 'br;q=0, *',                'gzip'],
+      ['/sub/a.js', '*;q=0',                    406],
+      ['/sub/a.js', '*;q=0, identity',          'identity'],
+      ['/tiny.js',  'gzip, br',                 'identity'],  // small: as it is
+      ['/tiny.js',  'gzip, identity;q=0',       'gzip'],
+      ['/tiny.js',  '*;q=0',                    406],
     ];
-    for (const [accept, coding, decode] of cases) {
-      const r = await get(server.url, '/sub/a.js', {'Accept-Encoding': accept});
-      assert.strictEqual(r.status, 200);
-      assert.strictEqual(r.headers['content-encoding'], coding, `Accept-Encoding: ${accept}`);
-      assert.ok(decode(r.body).equals(file), `the body for Accept-Encoding: ${accept}`);
+    for (const [file, accept, want] of table) {
+      const what = `${file} with Accept-Encoding: ${accept}`;
+      const r = await get(server.url, file, accept === undefined ? {} : {'Accept-Encoding': accept});
+      if (want === 406) {
+        assert.strictEqual(r.status, 406, what);
+        continue;
+      }
+      assert.strictEqual(r.status, 200, what);
+      assert.strictEqual(r.headers['content-encoding'], want === 'identity' ? undefined : want, what);
+      assert.ok(decode[want](r.body).equals(files[file]), `the body of ${what}`);
       assert.strictEqual(r.headers['content-type'], 'text/javascript; charset=utf-8');
       assert.match(r.headers.vary, /Accept-Encoding/);
-      if (coding)
-        assert.ok(r.body.length < file.length / 4, `${coding}: ${r.body.length} of ${file.length} bytes`);
+      if (want !== 'identity' && file === '/sub/a.js')
+        assert.ok(r.body.length < files[file].length / 4, `${what}: ${r.body.length} bytes`);
+    }
+  }],
+
+  ['one Host line naming this server, or 400', async () => {
+    const port = new URL(server.url).port;
+    // [the Host lines, the status]
+    const table = [
+      [[`127.0.0.1:${port}`], 200],
+      [[`LOCALHOST:${port}`], 200],
+      [[], 400],
+      [['evil.example:80'], 400],
+      [[`127.0.0.1:${port}`, `127.0.0.1:${port}`], 400],
+      [[`127.0.0.1:${port}`, 'evil.example'], 400],
+      [['evil.example', `127.0.0.1:${port}`], 400],
+    ];
+    for (const [hosts, want] of table) {
+      const status = await rawStatus(server.url,
+        'GET / HTTP/1.1\r\n' + hosts.map((h) => `Host: ${h}\r\n`).join('') +
+        'Connection: close\r\n\r\n');
+      assert.strictEqual(status, want, `Host lines ${JSON.stringify(hosts)}`);
     }
   }],
 

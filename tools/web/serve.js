@@ -12,7 +12,8 @@
 // again each time and gets 304 while the file is the same, so a new build
 // is seen at the next load; the page's service worker keeps its own copies
 // under the build's version. Bodies are sent with brotli or gzip when the
-// browser takes them.
+// browser takes them (Accept-Encoding as RFC 9110 reads it; 406 when it
+// takes none of them and refuses the body as it is).
 'use strict';
 const crypto = require('crypto');
 const http = require('http');
@@ -51,16 +52,40 @@ function requestName(url) {
   return name.endsWith('/') ? name + 'index.html' : name;
 }
 
-// The encodings the browser takes, best first, from Accept-Encoding.
-function accepted(header) {
-  const taken = new Set();
-  for (const item of String(header || '').split(',')) {
-    const [coding, ...params] = item.trim().toLowerCase().split(';');
-    const q = params.map((p) => p.trim()).find((p) => p.startsWith('q='));
-    if (!q || Number(q.slice(2)) > 0)
-      taken.add(coding);
+// The coding to send a body in, of `offered` (ties go to the first one), as
+// Accept-Encoding asks, read as RFC 9110 (12.5.3) says: codings with
+// weights, white space around ';', q from 0 to 1, q=0 refusing one, '*'
+// for any coding not named; the body as it is ('identity') acceptable
+// unless refused by name or by '*', after any coding asked for. A
+// malformed weight leaves its coding out. No header: the body as it is.
+// Null when nothing offered is acceptable.
+const weight = /^q=(0(\.\d{0,3})?|1(\.0{0,3})?)$/i;
+const token = /^[!#$%&'*+.^_`|~0-9a-z-]+$/;
+function chooseCoding(header, offered) {
+  if (header === undefined)
+    return offered.includes('identity') ? 'identity' : null;
+  const q = new Map();
+  for (const item of String(header).split(',')) {
+    const [coding, ...params] = item.split(';').map((p) => p.trim());
+    const name = coding.toLowerCase();
+    if (!token.test(name) || q.has(name))
+      continue;
+    let value = 1;
+    for (const p of params) {
+      if (/^q=/i.test(p))
+        value = weight.test(p) ? Number(p.slice(2)) : NaN;
+    }
+    if (!Number.isNaN(value))
+      q.set(name, value);
   }
-  return ['br', 'gzip'].filter((c) => taken.has(c));
+  // Not named, the body as it is comes after any coding asked for.
+  const unnamed = (c) => (q.has('*') ? q.get('*') : c === 'identity' ? 0.0001 : 0);
+  const quality = (c) => (q.has(c) ? q.get(c) : unnamed(c));
+  let best = null;
+  for (const c of offered)
+    if (quality(c) > 0 && (best === null || quality(c) > quality(best)))
+      best = c;
+  return best;
 }
 
 // One body in each encoding it was asked in, with its ETag, made once per
@@ -99,8 +124,11 @@ function serve(folder, port, files = {}) {
       res.writeHead(status, {'Content-Type': 'text/plain; charset=utf-8'});
       res.end(req.method === 'HEAD' ? undefined : `${http.STATUS_CODES[status]}\n`);
     };
-    // Only our own address: a page of a name rebound to 127.0.0.1 is refused.
-    if (!hosts.includes(String(req.headers.host).toLowerCase()))
+    // Only our own address: a page of a name rebound to 127.0.0.1 is
+    // refused; so is a request of two Host lines, of which node keeps one
+    // (RFC 9112, 3.2).
+    const hostLines = req.rawHeaders.filter((h, i) => i % 2 === 0 && h.toLowerCase() === 'host');
+    if (hostLines.length !== 1 || !hosts.includes(String(req.headers.host).toLowerCase()))
       return refuse(400);
     if (req.method !== 'GET' && req.method !== 'HEAD') {
       res.setHeader('Allow', 'GET, HEAD');
@@ -112,8 +140,14 @@ function serve(folder, port, files = {}) {
 
     const send = (body) => {
       const ext = path.extname(name);
+      // What is packed already, or small, goes as it is where it may.
       const small = packed.has(ext) || body.length < 256;
-      const coding = small ? undefined : accepted(req.headers['accept-encoding'])[0];
+      const accept = req.headers['accept-encoding'];
+      const chosen = (small && chooseCoding(accept, ['identity'])) ||
+                     chooseCoding(accept, ['br', 'gzip', 'identity']);
+      if (chosen === null)
+        return refuse(406);
+      const coding = chosen === 'identity' ? undefined : chosen;
       const r = representation(name, Buffer.from(body), coding);
       const headers = {
         'Content-Type': types[ext] || 'application/octet-stream',
