@@ -42,7 +42,7 @@ void beginPasswordMoment(int inFd);
 // foreground, is not touched, and that counts as a failed read. Where inFd
 // can bring nothing typed (closed, /dev/null), the word is asked in the
 // desktop's dialog, its line read as a console's, Cancel as the end of
-// input.
+// input; on the page it always is, line after line.
 // On Windows the same holds for a console, Ctrl+C, Ctrl+Break and closing
 // the console included. End of input or a read error count as a wrong
 // word. The word is wiped before returning.

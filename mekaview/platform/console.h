@@ -17,10 +17,11 @@
 bool consoleBegin(int fd);
 
 // Writes the prompt to out and flushes it; after a stop and continue it is
-// written again, as the echo went back on meanwhile. On POSIX, where fd
-// can bring nothing typed (closed, /dev/null, another device), the prompt
-// is shown in the desktop's word dialog instead, if it has one, titled
-// dialogTitle (Big5), and the bytes read are the dialog's line.
+// written again, as the echo went back on meanwhile. Where nothing typed
+// can come on fd (on POSIX: closed, /dev/null, another device; on the page,
+// always), the prompt is shown in the desktop's word dialog instead, if it
+// has one, titled dialogTitle (Big5), and the bytes read are the dialog's
+// lines (askLineInDialog, message_box.h): the one way a console asks.
 void consolePrompt(FILE* out, const char* prompt, const char* dialogTitle);
 
 // One byte from fd: 1 read, 0 end of input, -1 error. While nothing has

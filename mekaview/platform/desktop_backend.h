@@ -6,7 +6,8 @@
 //                       which gtk_desktop_loader.cpp opens
 //   glut_desktop.cpp    freeglut's own menus, boxes printed on stderr
 //   win32_desktop.cpp   Win32 menus and MessageBoxW
-//   web_desktop.cpp     HTML menus and <dialog> boxes, in the browser
+//   web_desktop.cpp     HTML menus, <dialog> boxes and word dialog, in the
+//                       browser
 //
 // The core (desktop.cpp) never includes a backend: it calls the start that
 // primaryDesktopStart() names for this build, and uses the table that start

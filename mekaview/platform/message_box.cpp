@@ -1,5 +1,6 @@
 #include "message_box.h"
 
+#include "console.h"
 #include "desktop.h"
 #include "desktop_backend.h"
 #include "text_encoding.h"
@@ -23,5 +24,22 @@ WordDialog askWordInDialog(const char* big5Title, const char* big5Prompt, char* 
     desktopBeginModal();
     WordDialog answer = backend->askWord(title, prompt, bytes, capacity, length);
     desktopEndModal();
+    return answer;
+}
+
+WordDialog askLineInDialog(const char* big5Title, const char* big5Prompt, char* bytes,
+                           std::size_t size, std::size_t* lineLength)
+{
+    std::size_t length = 0;
+    WordDialog answer = size ? askWordInDialog(big5Title, big5Prompt, bytes, size - 1, &length)
+                             : WordDialog::Absent;
+    if (answer == WordDialog::Typed && length < size) {
+        bytes[length] = '\n';
+        *lineLength = length + 1;
+    } else {
+        if (answer != WordDialog::Absent)
+            wipeBytes(bytes, size);
+        *lineLength = 0;
+    }
     return answer;
 }

@@ -16,3 +16,11 @@ void showMessageBox(const char* big5Title, const char* big5Text);
 // *length holds here. Absent where the backend has no such dialog.
 WordDialog askWordInDialog(const char* big5Title, const char* big5Prompt, char* bytes,
                            std::size_t capacity, std::size_t* length);
+
+// The same dialog read as a console line, the one way every console asks
+// in it: the typed bytes and a newline (as the Return ends a console's
+// line) in bytes, their count in *lineLength; for Cancel, or a line that
+// does not fit in size bytes, *lineLength is 0, the end of input. Absent
+// (and 0) where the backend has no such dialog.
+WordDialog askLineInDialog(const char* big5Title, const char* big5Prompt, char* bytes,
+                           std::size_t size, std::size_t* lineLength);

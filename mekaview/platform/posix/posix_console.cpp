@@ -318,9 +318,9 @@ static void askDialog(const char* prompt)
     if (line.asked)
         return;
     line.asked = true;
-    std::size_t length = 0;
-    WordDialog answer = askWordInDialog(console.dialogTitle ? console.dialogTitle : "", prompt ? prompt : "", line.bytes,
-                                        dialogLineSize - 1, &length);
+    WordDialog answer =
+        askLineInDialog(console.dialogTitle ? console.dialogTitle : "", prompt ? prompt : "",
+                        line.bytes, dialogLineSize, &line.length);
     if (answer == WordDialog::Absent) {
         if (!console.noDialogSaid)
             warn("standard input is not a terminal, a pipe or a file, and these boxes have no "
@@ -329,13 +329,6 @@ static void askDialog(const char* prompt)
         return;
     }
     line.given = true;
-    if (answer == WordDialog::Typed && length < dialogLineSize) {
-        line.bytes[length] = '\n';  // as the Return ends a console's line
-        line.length = length + 1;
-    } else {
-        wipeBytes(line.bytes, sizeof line.bytes);
-        line.length = 0;
-    }
     line.next = 0;
 }
 

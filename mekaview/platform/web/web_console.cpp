@@ -1,39 +1,33 @@
-// The pass word console in the page: a dialog with a hidden field
-// (web_desktop.js) that shows the prompt and is asked when the word is
-// first read. What it gives is what a console gives: the bytes typed and
-// the Return, line after line, or the end of input if the dialog is
-// cancelled (Escape).
-// While it is up the page is modal: nothing reaches the program's canvas.
-#include <emscripten.h>
-
-#include <cstdlib>
-#include <cstring>
+// The pass word console in the page: no one types at a console there, so
+// every line is asked in the desktop's word dialog (web_desktop.cpp), as
+// the POSIX console asks where standard input brings nothing typed, when
+// the word is first read. What it gives is what a console gives: the bytes
+// typed and the Return, line after line, or the end of input if the dialog
+// is cancelled (Escape).
+#include <cstdio>
 #include <string>
 
 #include "platform/console.h"
+#include "platform/message_box.h"
+
+// Room for far more than a word that can match, so that a longer one, or
+// one after much white space, is still read whole.
+constexpr std::size_t webLineSize = 1 << 16;
 
 // The page's console, one record as the other consoles keep theirs.
 struct WebConsole {
     bool begun;
     std::string prompt;
-    unsigned char* line;  // malloc'd by the dialog
+    const char* dialogTitle;  // Big5, from consolePrompt
+    char line[webLineSize];   // the dialog's line
     std::size_t lineLength, lineRead;
     bool ended;  // the dialog was cancelled: the end of input
 };
 static WebConsole console;
 
-// The typed bytes and the newline, malloc'd, their count in *length; null
-// for the end of input.
-EM_ASYNC_JS(unsigned char*, jsAskLine, (const char* prompt, std::size_t* length),
-            { return await mekaDesktop.askLine(Module, UTF8ToString(prompt), length); });
-
 static void dropLine()
 {
-    if (console.line) {
-        wipeBytes(console.line, console.lineLength);
-        std::free(console.line);
-    }
-    console.line = nullptr;
+    wipeBytes(console.line, console.lineLength);
     console.lineLength = console.lineRead = 0;
     console.ended = false;
 }
@@ -43,14 +37,16 @@ bool consoleBegin(int)
     if (!console.begun) {
         dropLine();
         console.prompt.clear();
+        console.dialogTitle = nullptr;
         console.begun = true;
     }
     return true;
 }
 
-void consolePrompt(FILE* out, const char* prompt, const char*)
+void consolePrompt(FILE* out, const char* prompt, const char* dialogTitle)
 {
     console.prompt = prompt;
+    console.dialogTitle = dialogTitle;
     std::fputs(prompt, out);
     std::fflush(out);
 }
@@ -61,14 +57,13 @@ int consoleReadByte(int, unsigned char* c)
     // followed by the next one, as a terminal waits for the next line.
     while (!console.ended && console.lineRead >= console.lineLength) {
         dropLine();
-        std::size_t length = 0;
-        console.line = jsAskLine(console.prompt.c_str(), &length);
-        console.lineLength = console.line ? length : 0;
-        console.ended = !console.line;
+        askLineInDialog(console.dialogTitle ? console.dialogTitle : "", console.prompt.c_str(),
+                        console.line, sizeof console.line, &console.lineLength);
+        console.ended = console.lineLength == 0;
     }
     if (console.lineRead >= console.lineLength)
         return 0;
-    *c = console.line[console.lineRead++];
+    *c = (unsigned char)console.line[console.lineRead++];
     return 1;
 }
 

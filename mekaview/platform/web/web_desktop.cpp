@@ -1,5 +1,6 @@
-// The page's desktop: the pop-up menu as HTML at the pointer, boxes as
-// <dialog>s (web_desktop.js). While one is up the loop is turned from here
+// The page's desktop: the pop-up menu as HTML at the pointer, boxes and the
+// word dialog as <dialog>s (web_desktop.js), modal: nothing reaches the
+// program's canvas while one is up. Meanwhile the loop is turned from here
 // once per animation frame of the browser, awaited under Asyncify.
 #include <emscripten.h>
 
@@ -22,6 +23,10 @@ EM_JS(void, jsOpenBox, (const char* title, const char* text),
 // it is closed.
 EM_ASYNC_JS(int, jsTurn, (), { return await mekaDesktop.turn(); });
 EM_JS(int, jsMenuChoice, (int* menuId, int* value), { return mekaDesktop.choice(menuId, value); });
+EM_JS(void, jsOpenWordDialog, (const char* prompt),
+      { mekaDesktop.openWordDialog(Module, UTF8ToString(prompt)); });
+EM_JS(int, jsTakeWord, (char* bytes, std::size_t capacity, std::size_t* length),
+      { return mekaDesktop.takeWord(bytes, capacity, length); });
 
 static void appendJsonString(std::string& out, const std::string& text)
 {
@@ -77,6 +82,18 @@ static void runWebBox(const char* titleUtf8, const char* textUtf8)
     while (!jsTurn());
 }
 
+// The field is labelled by the prompt alone: the title is the box's before
+// it, which has just said the same.
+static WordDialog askWebWord(const char*, const char* promptUtf8, char* bytes, std::size_t capacity,
+                             std::size_t* length)
+{
+    jsOpenWordDialog(promptUtf8);
+    do
+        web.host->modalTurn(false);
+    while (!jsTurn());
+    return jsTakeWord(bytes, capacity, length) ? WordDialog::Typed : WordDialog::Cancelled;
+}
+
 // The menu is made from the whole tree each time it opens.
 static bool attachWebMenus(const std::vector<MenuRecord>&, int)
 {
@@ -84,7 +101,7 @@ static bool attachWebMenus(const std::vector<MenuRecord>&, int)
 }
 
 static const DesktopBackend webDesktopBackend = {"page",     ignoreMenuStep, attachWebMenus,
-                                                 runWebMenu, runWebBox,      noWordDialog};
+                                                 runWebMenu, runWebBox,      askWebWord};
 
 static const DesktopBackend* startWeb(const DesktopHost* host, const std::vector<std::string>&,
                                       std::string*)

@@ -1,11 +1,11 @@
-// The page's menus and boxes (web_desktop.cpp) and the pass word's console
-// (web_console.cpp): the pop-up menu tree as an HTML menu at the
-// pointer (mekaMenu), with hover, clicks and taps, the arrow keys, Return
-// and Escape; a box as a modal <dialog> with one OK button; the console
-// line as a <dialog> with a hidden field. The menu's opening and closing
-// is told to the page as a `mekaview-menu` event on the canvas.
+// The page's menus, boxes and word dialog (web_desktop.cpp): the pop-up
+// menu tree as an HTML menu at the pointer (mekaMenu), with hover, clicks
+// and taps, the arrow keys, Return and Escape; a box as a modal <dialog>
+// with one OK button; the word dialog, which the pass word's console asks
+// (web_console.cpp), as a <dialog> with a hidden field. The menu's opening
+// and closing is told to the page as a `mekaview-menu` event on the canvas.
 var mekaDesktop = {
-  open: null,   // the menu or box up: {closed, menuId, value}
+  open: null,   // the menu, box or word dialog up: {closed, menuId, value}
   wake: null,   // ends the turn being awaited
 
   // The highlighted item is white on #1a5fb4: 6.3:1. For a finger, items
@@ -134,43 +134,53 @@ var mekaDesktop = {
     });
   },
 
-  // The console line under the prompt: the bytes typed and a newline, in
-  // memory from _malloc (their count at *length), or 0 for the end of
-  // input (Escape).
-  askLine: function(module, prompt, length) {
+  // The word dialog: the prompt over a field that hides what is typed,
+  // and OK; Escape cancels it. What was typed is kept until takeWord.
+  openWordDialog: function(module, prompt) {
     var self = this;
-    return new Promise(function(resolve) {
-      var input, given = null;
-      var d = self.dialog(function(d) {
-        var form = document.createElement('form');
-        form.method = 'dialog';
-        var label = document.createElement('label');
-        label.textContent = prompt;
-        input = document.createElement('input');
-        input.type = 'password';
-        input.autocomplete = 'off';
-        input.autofocus = true;
-        label.appendChild(document.createElement('br'));
-        label.appendChild(input);
-        var ok = document.createElement('button');
-        ok.textContent = 'OK';
-        form.append(label, ok);
-        form.addEventListener('submit', function() { given = input.value; });
-        d.appendChild(form);
-      });
-      d.addEventListener('close', function() {
-        var bytes = given === null ? null : new TextEncoder().encode(given + '\n');
-        input.value = '';
-        given = null;
-        if (!bytes)
-          return resolve(0);
-        var at = _malloc(bytes.length);
-        HEAPU8.set(bytes, at);
-        bytes.fill(0);
-        HEAPU32[length >> 2] = bytes.length;
-        resolve(at);
-      });
+    var open = {closed: false, menuId: 0, value: 0, word: null};
+    this.open = open;
+    var input;
+    var d = this.dialog(function(d) {
+      var form = document.createElement('form');
+      form.method = 'dialog';
+      var label = document.createElement('label');
+      label.textContent = prompt;
+      input = document.createElement('input');
+      input.type = 'password';
+      input.autocomplete = 'off';
+      input.autofocus = true;
+      label.appendChild(document.createElement('br'));
+      label.appendChild(input);
+      var ok = document.createElement('button');
+      ok.textContent = 'OK';
+      form.append(label, ok);
+      form.addEventListener('submit', function() { open.word = input.value; });
+      d.appendChild(form);
     });
+    d.addEventListener('close', function() {
+      input.value = '';
+      if (self.open === open)
+        self.close();
+      else
+        open.closed = true;
+    });
+  },
+
+  // The closed word dialog's answer: 1 and the typed word's UTF-8 bytes at
+  // bytes, as far as capacity holds them, their whole count at *length; 0
+  // if it was cancelled. Nothing of the word is kept.
+  takeWord: function(bytes, capacity, length) {
+    var open = this.open;
+    this.open = null;
+    if (!open || open.word === null)
+      return 0;
+    var word = new TextEncoder().encode(open.word);
+    open.word = null;
+    HEAPU8.set(word.subarray(0, capacity), bytes);
+    HEAPU32[length >> 2] = word.length;
+    word.fill(0);
+    return 1;
   },
 };
 
