@@ -29,7 +29,7 @@ configure = mkdir -p $(1) && $(3) cmake -S . -B $(1) $(2) >$(1)/configure.log 2>
 
 .PHONY: all deps build deps-run run-build run run-armview test test-plain test-nogtk test-sanitize \
         sanitize-build fuzz bench screenshots clean install deps-windows windows test-windows deb \
-        web run-web test-web
+        web run-web test-web pot
 
 all: build
 
@@ -168,6 +168,10 @@ install: build
 # The package is built in a copy of the source under DEBBUILD; make-deb.sh
 # installs only the Build-Depends of debian/control, not the tests' tools.
 DEBBUILD ?= $(BUILD)-deb
+# The catalogue template, from the texts the program shows.
+pot: build
+	@$(BUILD)/bin/make_pot >po/mekaview.pot.new && mv po/mekaview.pot.new po/mekaview.pot
+
 deb:
 	@tools/make-deb.sh dist $(DEBBUILD)
 

@@ -44,7 +44,8 @@ int main(int argc, char** argv)
 {
     int status = 0;
     if (answerProgramOptions(
-            argc, argv, {"armview", MEKAVIEW_VERSION, printUsage, sayUnknownOption, sayWriteError},
+            argc, argv,
+            {"armview", MEKAVIEW_VERSION, printUsage, sayUnknownOption, sayWriteError, nullptr},
             &status))
         return status;
     endWhenDisplayLost(sayLostDisplay);

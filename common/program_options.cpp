@@ -47,6 +47,9 @@ bool answerProgramOptions(int argc, char** argv, const ProgramOptions& options, 
             *status = flushedStatus(options);
             return true;
         }
+        if (options.valueOption &&
+            std::strncmp(arg, options.valueOption, std::strlen(options.valueOption)) == 0)
+            continue;
         if (std::strncmp(arg, "--", 2) == 0) {
             options.sayUnknown(shownText(arg).c_str());
             *status = 2;

@@ -8,6 +8,7 @@ struct ProgramOptions {
     void (*printUsage)();                    // --help / -h, on stdout
     void (*sayUnknown)(const char* arg);     // the one line for another "--" option
     void (*sayWriteError)(const char* why);  // the one line when stdout takes nothing
+    const char* valueOption;                 // "--name=": the program's own, read elsewhere
 };
 
 // --help / -h prints the usage and --version the name and version, on

@@ -5,11 +5,12 @@
 #   tools/install-deps.sh run    building and running only (make run)
 set -eu
 
-# To build the programs, the GTK module and the textures, and to run them.
+# To build the programs, the GTK module, the textures and the catalogues
+# (gettext's msgfmt), and to run them.
 run_packages=(
   g++ make cmake pkg-config
   freeglut3-dev libglu1-mesa-dev libgl-dev libgl1-mesa-dri
-  libgtk-3-dev libx11-dev fonts-noto-cjk
+  libgtk-3-dev libx11-dev fonts-noto-cjk gettext
 )
 # The tests and benchmarks: their libraries, the private X servers, the
 # desktops they run on, the tools that drive and look at the windows, the

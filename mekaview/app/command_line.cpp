@@ -8,16 +8,18 @@
 #include "base/terminal_text.h"
 #include "base/warn.h"
 #include "common/program_options.h"
+#include "language.h"
 #include "settings.h"
 
 static void printUsage()
 {
     std::string texts = installedTextureFolder();
     std::string usage =
-        "Usage: mekaview [--help | --version] [GLUT/X options]\n"
+        "Usage: mekaview [--help | --version] [--language=LANG] [GLUT/X options]\n"
         "\n"
         "A lit, textured robot in two views (front and side) that walks, dances,\n"
-        "kicks, flies and transforms. Its menus and boxes are in Traditional Chinese.\n"
+        "kicks, flies and transforms. Its menus and boxes are in Traditional Chinese,\n"
+        "or in English with --language=en.\n"
         "\n"
         "Keys (lower case):\n"
         "  a / d        turn the robot left / right\n"
@@ -46,11 +48,17 @@ static void printUsage()
         "or console mekaview was started from; started with no terminal (from the\n"
         "desktop's menu, or with standard input /dev/null), it is asked in a dialog.\n"
         "\n"
+        "Language: " +
+        languageVariable +
+        " (or --language) sets the language of the menus\n"
+        "and boxes: en for English; left out, Traditional Chinese.\n"
+        "\n"
         "Every other argument goes to GLUT: X options such as -display NAME work;\n"
         "the window's place and size are fixed (1200 x 600 at 0, 0).\n"
         "\n"
         "  -h, --help   print this and exit\n"
-        "  --version    print the version and exit\n";
+        "  --version    print the version and exit\n"
+        "  --language=LANG  the menus and boxes in LANG (en: English)\n";
     std::fputs(terminalText(usage).c_str(), stdout);
 }
 
@@ -67,6 +75,7 @@ static void sayWriteError(const char* why)
 bool answerCommandLine(int argc, char** argv, int* status)
 {
     return answerProgramOptions(
-        argc, argv, {"mekaview", MEKAVIEW_VERSION, printUsage, sayUnknownOption, sayWriteError},
+        argc, argv,
+        {"mekaview", MEKAVIEW_VERSION, printUsage, sayUnknownOption, sayWriteError, languageOption},
         status);
 }

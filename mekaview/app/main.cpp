@@ -1,6 +1,7 @@
 // mekaview: a lit, textured robot in two side-by-side views.
 
 #include <GL/freeglut.h>
+#include <string>
 
 #include "anim/idle_slot.h"
 #include "assets/texture_images.h"
@@ -8,6 +9,7 @@
 #include "command_line.h"
 #include "common/window_class.h"
 #include "input.h"
+#include "language.h"
 #include "menus.h"
 #include "platform/desktop.h"
 #include "platform/idle_pacing.h"
@@ -54,6 +56,10 @@ int main(int argc, char** argv)
     // else, so the one line saying so is all the program prints.
     if (!loadSettings())
         return 2;
+    // The texts in the language asked for, before the menus take them.
+    const char* languageSource = nullptr;
+    std::string language = askedLanguage(argc, argv, &languageSource);
+    useLanguage(language, languageSource, catalogueFolder());
 
     loadTextureImages();
 

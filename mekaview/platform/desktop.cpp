@@ -5,7 +5,7 @@
 #include "base/warn.h"
 #include "desktop_backend.h"
 #include "system.h"
-#include "text_encoding.h"
+#include "translation.h"
 
 // The layer is below state/ and knows nothing of the program's record, so
 // it keeps its own.
@@ -81,7 +81,7 @@ void desktopSetTexts(const std::vector<const char*>& big5Texts)
 {
     desktop.textsUtf8.clear();
     for (const char* text : big5Texts)
-        desktop.textsUtf8.push_back(big5ToUtf8(text));
+        desktop.textsUtf8.push_back(shownText(text));
 }
 
 void desktopUseStart(const DesktopStart* start)

@@ -2,7 +2,7 @@
 
 #include "desktop.h"
 #include "desktop_backend.h"
-#include "text_encoding.h"
+#include "translation.h"
 
 // The tree, built once by start-up and read by the backends.
 struct MenuTree {
@@ -55,7 +55,7 @@ void menuSetCurrent(int id)
 static void addItem(const char* label, int value, int subMenu)
 {
     const char* big5 = label ? label : "";
-    tree.menus[tree.current - 1].items.push_back({big5, big5ToUtf8(big5), value, subMenu});
+    tree.menus[tree.current - 1].items.push_back({big5, shownText(big5), value, subMenu});
     step(MenuStep::ItemAdded, tree.current);
 }
 

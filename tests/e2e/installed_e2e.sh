@@ -96,6 +96,20 @@ if [ "$desktop" = gtk ]; then
 fi
 stop_program
 
+step "MEKAVIEW_LANGUAGE=en: the help box in English, from the installed catalogue"
+[ -f "$prefix/share/locale/en/LC_MESSAGES/mekaview.mo" ] || fail "no share/locale/en/LC_MESSAGES/mekaview.mo"
+MEKAVIEW_LANGUAGE=en run_program "$stage" English
+xdotool mousemove 300 300 click 1
+if [ "$desktop" = gtk ]; then
+  english_box_up() { [ -n "$(windows_titled Instructions)" ]; }
+  wait_for 20 english_box_up || fail "no box titled Instructions after the left click; stderr: $(cat "$stage/err")"
+else
+  english_help() { grep -qxF 'Press the right mouse button for the menu' "$stage/err"; }
+  wait_for 20 english_help || fail "the English help was not printed; stderr: $(cat "$stage/err")"
+fi
+grep -q 'catalogue' "$stage/err" && fail "the installed program found no catalogue: $(cat "$stage/err")"
+stop_program
+
 step "the same program typed in an empty folder: the same robot, nothing printed"
 mkdir "$stage/empty"
 run_program "$stage/empty" "empty folder"

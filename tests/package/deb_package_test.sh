@@ -58,6 +58,10 @@ for page in mekaview armview; do
   MANWIDTH=80 man -E UTF-8 -l "$file" 2>/dev/null | grep -q 'MIT licence' || fail "$page.1 does not name the licence"
 done
 
+step "the catalogues are in the package, where the program looks for them"
+[ -f "$tree/deb/usr/share/locale/en/LC_MESSAGES/mekaview.mo" ] ||
+  fail "no usr/share/locale/en/LC_MESSAGES/mekaview.mo"
+
 step "the AppStream metadata and the desktop entry are valid"
 metainfo=$(ls "$tree"/deb/usr/share/metainfo/*.metainfo.xml 2>/dev/null)
 [ -f "$metainfo" ] || fail "no AppStream metadata in usr/share/metainfo"

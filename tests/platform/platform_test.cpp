@@ -1,6 +1,7 @@
 // The desktop layer's core against the real window: extension lists, the
-// Big5 fallback, the menu tree's guards, and input dropped while a menu or
-// box is up.
+// Big5 fallback, the .po reader of the built-in catalogues and the texts
+// shown in a language, the menu tree's guards, and input dropped while a
+// menu or box is up.
 // gtest first: X11 defines names such as None and Bool as macros.
 #include <gtest/gtest.h>
 
@@ -9,14 +10,19 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include <cstdio>
+#include <string>
+
 #include "gl_window.h"
 #include "platform/desktop.h"
 #include "platform/desktop_backend.h"
 #include "platform/gl_extensions.h"
 #include "platform/input_gate.h"
 #include "platform/message_box.h"
+#include "platform/po_file.h"
 #include "platform/popup_menu.h"
 #include "platform/text_encoding.h"
+#include "platform/translation.h"
 #include "recording_desktop.h"
 
 namespace {
@@ -61,6 +67,75 @@ TEST(Big5, NotBig5BecomesAMarkNotACrash)
 }
 
 void nothing(int) {}
+
+// What msgfmt puts into a catalogue, the built-in reader takes; what it
+// leaves out, the reader leaves out too.
+TEST(PoFile, TakesWhatMsgfmtTakes)
+{
+    struct Case {
+        const char* po;
+        const char* msgid;
+        const char* text;  // nullptr: not taken
+    };
+    const Case cases[] = {
+        {"msgid \"a\"\nmsgstr \"A\"\n", "a", "A"},
+        {"msgid \"\"\n\"a\"\n\"b\"\nmsgstr \"\"\n\"A\"\n\"B\"\n", "ab", "AB"},  // continued lines
+        {"msgid \"a\\\"\\\\\\n\\t\\101\\x42\"\nmsgstr \"ok\"\n", "a\"\\\n\tAB", "ok"},  // escapes
+        {"#, fuzzy\nmsgid \"a\"\nmsgstr \"A\"\n", "a", nullptr},
+        {"#, c-format, fuzzy\nmsgid \"a\"\nmsgstr \"A\"\n", "a", nullptr},
+        {"msgid \"a\"\nmsgstr \"\"\n", "a", nullptr},                  // untranslated
+        {"msgctxt \"c\"\nmsgid \"a\"\nmsgstr \"A\"\n", "a", nullptr},  // a context
+        {"msgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0] \"A\"\n", "a", nullptr},
+        {"#~ msgid \"a\"\n#~ msgstr \"A\"\n", "a", nullptr},  // obsolete
+        {"msgid \"a\"\r\nmsgstr \"A\"\r\n", "a", "A"},        // CR LF
+        {"#, fuzzy\nmsgid \"x\"\nmsgstr \"X\"\n\nmsgid \"a\"\nmsgstr \"A\"", "a", "A"},
+        {"msgid \"a\"\nmsgstr \"A", "a", "A"},  // cut off
+        {"msgid \"a\\", "a", nullptr},
+        {"msgstr \"A\"\nmsgid", "", nullptr},
+        {"\"A\"\n\"B\"\n", "", nullptr},
+        {"", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        Translations got = parsePoFile(c.po);
+        auto found = got.find(c.msgid);
+        if (c.text) {
+            ASSERT_NE(found, got.end()) << c.po;
+            EXPECT_EQ(found->second, c.text) << c.po;
+        } else {
+            EXPECT_EQ(found, got.end()) << c.po;
+        }
+    }
+    // The English catalogue: the header and every text.
+    std::FILE* file = std::fopen(EN_PO, "rb");
+    ASSERT_NE(file, nullptr);
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, n);
+    std::fclose(file);
+    Translations english = parsePoFile(text);
+    EXPECT_EQ(english.size(), 39u);
+    EXPECT_EQ(catalogueHeaderField(english[""], "Language"), "en");
+    EXPECT_EQ(english["錯誤密碼"], "Wrong password");
+}
+
+// A text of several lines is translated line by line; a line the
+// catalogue lacks is shown as it is; none in force gives the conversion.
+TEST(ShownText, LineByLineInTheLanguageInForce)
+{
+    const char* twoLines =
+        "\xbf\xf9\xbb\x7e\xb1\x4b\xbd\x58\n\xbc\xd2\xa6\xa1";  // 錯誤密碼 \n 模式
+    EXPECT_EQ(shownText(twoLines), big5ToUtf8(twoLines));
+    EXPECT_STREQ(shownLanguage(), "zh-Hant");
+    useTranslations({{"錯誤密碼", "Wrong password"}}, "en");
+    EXPECT_STREQ(shownText(twoLines), "Wrong password\n模式");
+    EXPECT_STREQ(shownText("\xbf\xf9\xbb\x7e\xb1\x4b\xbd\x58"), "Wrong password");
+    EXPECT_STREQ(shownText(nullptr), "");
+    EXPECT_STREQ(shownLanguage(), "en");
+    useTranslations({}, "");
+    EXPECT_EQ(shownText(twoLines), big5ToUtf8(twoLines));
+    EXPECT_STREQ(shownLanguage(), "zh-Hant");
+}
 
 TEST(MenuTree, GuardsAgainstBadIdsAndAMenuHoldingItself)
 {

@@ -36,6 +36,9 @@ set(port_base_sources ${CMAKE_CURRENT_LIST_DIR}/../posix/posix_os.cpp
 set(MEKAVIEW_MODULE_FROM_PROGRAM ".")
 set(MEKAVIEW_DATA_FROM_PROGRAM ".")
 set(MEKAVIEW_MODULE_FOLDER ".")
+# The catalogues are built into the program.
+set(MEKAVIEW_LOCALE_FROM_PROGRAM ".")
+set(MEKAVIEW_LOCALE_FOLDER ".")
 
 # The GL layer, GLU and GLUT for the page, and the page itself; the page in
 # headless chromium against the native build's frames; the page's frame.

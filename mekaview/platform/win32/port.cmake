@@ -52,6 +52,9 @@ set(port_base_sources ${CMAKE_CURRENT_LIST_DIR}/win32_os.cpp)
 set(MEKAVIEW_MODULE_FROM_PROGRAM ".")
 set(MEKAVIEW_DATA_FROM_PROGRAM ".")
 set(MEKAVIEW_MODULE_FOLDER ".")
+# The catalogues are built into the program.
+set(MEKAVIEW_LOCALE_FROM_PROGRAM ".")
+set(MEKAVIEW_LOCALE_FOLDER ".")
 
 # Windows' own tests with the unit tests of the Linux build; no benchmarks.
 set(port_folders "")
