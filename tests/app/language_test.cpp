@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/language.h"
 #include "app/menus.h"
 #include "app/texts.h"
+#include "language_cases.h"
 #include "platform/desktop.h"
 #include "platform/message_box.h"
 #include "platform/popup_menu.h"
@@ -120,56 +120,12 @@ Shown readDesktop()
 }
 #endif
 
-const std::vector<std::string> ownMain = {"五花八門", "機械人結構", "繪圖設定", "光線設定",
-                                          "貼圖設定", "相關資訊",   "離開程式"};
-const std::vector<std::string> ownModes = {"展示模式", "走路模式", "爽啦模式", "踢球模式",
-                                           "武裝模式", "飛行模式", "變身模式"};
-const std::string ownAbout =
-    "按滑鼠右鍵啟動功能方塊\n按↑↓←→wsad可移動機械人\n按'p'鍵可移動左手手指\n"
-    "按'o'鍵可移動右手手指\n按'f'鍵可開火\nmekaview 機械人展示程式，由本專案自行撰寫";
-
-const std::vector<std::string> englishMain = {
-    "Modes", "Robot structure", "Drawing settings", "Light settings", "Texture settings", "About",
-    "Quit"};
-const std::vector<std::string> englishModes = {"Rest pose", "Walk",   "Squat dance", "Kick a ball",
-                                               "Armed",     "Flight", "Transform"};
-const std::string englishAbout = "Press the right mouse button for the menu\n"
-                                 "Press the arrow keys or w, s, a, d to move the robot\n"
-                                 "Press 'p' to move the left hand's fingers\n"
-                                 "Press 'o' to move the right hand's fingers\n"
-                                 "Press 'f' to fire\n"
-                                 "mekaview, the robot show program, written by this project itself";
-
-struct LanguageCase {
-    const char* variable;  // MEKAVIEW_LANGUAGE, or nullptr for unset
-    const char* option;    // on the command line, or nullptr
-    const std::vector<std::string>& mainMenu;
-    const std::vector<std::string>& modes;
-    const char* title;
-    const std::string& about;
-    const char* tag;   // shownLanguage()
-    const char* line;  // on stderr
-};
-
 void expectShown(const LanguageCase& c)
 {
-    if (c.variable)
-        setenv(languageVariable, c.variable, 1);
-    else
-        unsetenv(languageVariable);
-    std::vector<std::string> args = {"mekaview"};
-    if (c.option)
-        args.push_back(c.option);
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(&arg[0]);
-    const char* source = nullptr;
-    std::string name = askedLanguage((int)argv.size(), argv.data(), &source);
-
     // In the C locale, where gettext itself translates nothing.
     setenv("LC_ALL", "C", 1);
     testing::internal::CaptureStderr();
-    useLanguage(name, source, CATALOGUE_FOLDER);
+    askForLanguage(c, CATALOGUE_FOLDER);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
     EXPECT_STREQ(shownLanguage(), c.tag);
 
@@ -184,21 +140,17 @@ void expectShown(const LanguageCase& c)
 
 TEST(Language, None)
 {
-    expectShown({nullptr, nullptr, ownMain, ownModes, "使用說明", ownAbout, "zh-Hant", ""});
+    expectShown(languageCases[0]);
 }
 
 TEST(Language, English)
 {
-    // The command line over the variable.
-    expectShown(
-        {"xx", "--language=en", englishMain, englishModes, "Instructions", englishAbout, "en", ""});
+    expectShown(languageCases[1]);
 }
 
 TEST(Language, Unknown)
 {
-    expectShown({"xx", nullptr, ownMain, ownModes, "使用說明", ownAbout, "zh-Hant",
-                 "mekaview: no catalogue for the language \"xx\" (MEKAVIEW_LANGUAGE); the menus "
-                 "and boxes stay in Traditional Chinese\n"});
+    expectShown(languageCases[2]);
 }
 
 }  // namespace
