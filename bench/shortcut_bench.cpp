@@ -1,7 +1,7 @@
 // Our frame against the plain frame in the same process: the plain frame
 // makes every texture upload and no flush between the views
-// (drawPlainFrames), ours skips the uploads of an image the texture already
-// holds and flushes after the first view. The two take turns frame by
+// (drawWithoutShortcuts), ours skips the uploads of an image the texture
+// already holds and flushes after the first view. The two take turns frame by
 // frame, plain on the even frames and ours on the odd ones, so both are
 // drawn under the same conditions. Each frame ends with its swap and a
 // glFinish. Before timing, a pair of frames of each pose is read back and
@@ -22,7 +22,7 @@
 #include "bench_pose.h"
 #include "bench_window.h"
 #include "render/display.h"
-#include "render/plain_frames.h"
+#include "render/frame_shortcuts.h"
 #include "render/texture_upload.h"
 #include "state/robot_state.h"
 
@@ -35,7 +35,7 @@ bool picturesDiffer = false;
 // never hide one).
 std::vector<unsigned char> frameDrawn(bool plain)
 {
-    drawPlainFrames(plain);
+    drawWithoutShortcuts(plain);
     display();
     return readBackBuffer();
 }
@@ -56,7 +56,7 @@ long differingPixels()
 
 double timedFrame(bool plain)
 {
-    drawPlainFrames(plain);
+    drawWithoutShortcuts(plain);
     Clock::time_point start = Clock::now();
     display();
     glFinish();
@@ -86,7 +86,7 @@ void BM_Shortcuts(benchmark::State& state, int pose)
         state.SetIterationTime(seconds);
         oursSeconds += seconds;
     }
-    drawPlainFrames(false);
+    drawWithoutShortcuts(false);
 
     const double n = (double)state.iterations();
     const char* threads = std::getenv("LP_NUM_THREADS");

@@ -70,7 +70,7 @@ static void startSquatDance()
 {
     // Echo goes off before the box, so a word typed while it is up does
     // not show either.
-    beginPasswordMoment(STDIN_FILENO);
+    turnEchoOffForPassword(STDIN_FILENO);
     showMessageBox(boxTitle, textEnterPassword);
     if (askPassword(STDIN_FILENO, stdout, passwordPrompt, squatPassword())) {
         resetPose();

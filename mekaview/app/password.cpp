@@ -43,7 +43,7 @@ WordRead readWord(int fd, char word[passwordBufferSize], int* length)
     return WordRead::Ok;
 }
 
-void beginPasswordMoment(int inFd)
+void turnEchoOffForPassword(int inFd)
 {
     consoleBegin(inFd);
 }

@@ -25,10 +25,10 @@ bool isWhiteSpace(unsigned char c);
 // bytes (a word may hold NUL bytes).
 WordRead readWord(int fd, char word[passwordBufferSize], int* length);
 
-// The pass word moment begins, before the box that asks for the word: where
-// inFd is a terminal or console, echo goes off from now on. askPassword
-// ends the moment.
-void beginPasswordMoment(int inFd);
+// Before the box that asks for the word: where inFd is a terminal or
+// console, echo goes off from now on, so nothing typed while the box is up
+// shows either. askPassword puts it back.
+void turnEchoOffForPassword(int inFd);
 
 // Writes prompt to out and flushes it, reads one word from inFd and says
 // whether it equals expected byte for byte. While it waits the program's

@@ -25,13 +25,13 @@ void desktopSetIdleRunner(bool (*step)())
 
 // ---- the loop while a menu or box is up ----
 
-static bool modalTurn(bool animate)
+static bool turnLoopWhileModal(bool animate)
 {
     glutMainLoopEvent();
     return animate && desktop.idleRunner && desktop.idleRunner();
 }
 
-static const DesktopHost host = {modalTurn};
+static const DesktopHost host = {turnLoopWhileModal};
 
 void desktopBeginModal()
 {
@@ -67,7 +67,7 @@ bool desktopWaitForInput(int fd)
     desktopBeginModal();
     inputWaitBegins(fd);
     do {
-        modalTurn(false);
+        turnLoopWhileModal(false);
         got = waitForInput(fd, 100);
     } while (got == InputWait::Nothing);
     inputWaitEnds(fd);

@@ -30,7 +30,7 @@ struct DesktopHost {
     // animate, the installed idle step runs once. True if an idle step ran:
     // call again as soon as the desktop is idle, as GLUT's loop would;
     // false: wait for events, or some 10 ms.
-    bool (*modalTurn)(bool animate);
+    bool (*turnLoopWhileModal)(bool animate);
 };
 
 // How a word dialog ended.
@@ -62,20 +62,21 @@ struct DesktopBackend {
 
     // Pops up menus[root - 1] with its submenus at the pointer and returns
     // when it closes: true with the chosen entry's menu id and value. Keeps
-    // calling host->modalTurn(true) meanwhile.
+    // calling host->turnLoopWhileModal(true) meanwhile.
     bool (*runMenu)(const std::vector<MenuRecord>& menus, int root, int* menuId, int* value);
 
     // A modal box with the title, the text and one OK button, owned by no
     // window and kept above the program's window; calls
-    // host->modalTurn(false) while it is up and returns once dismissed.
+    // host->turnLoopWhileModal(false) while it is up and returns once
+    // dismissed.
     void (*runBox)(const char* titleUtf8, const char* textUtf8);
 
     // A modal dialog with the title, the prompt, an entry that hides what is
     // typed, OK and Cancel, kept above the program's window like the box;
-    // calls host->modalTurn(false) while it is up. Typed: the entry's text
-    // (UTF-8, no terminator) is in bytes, as far as capacity holds it, and
-    // *length is its whole length, which may be more. The entry is wiped
-    // before it returns, whatever the answer.
+    // calls host->turnLoopWhileModal(false) while it is up. Typed: the
+    // entry's text (UTF-8, no terminator) is in bytes, as far as capacity
+    // holds it, and *length is its whole length, which may be more. The
+    // entry is wiped before it returns, whatever the answer.
     WordDialog (*askWord)(const char* titleUtf8, const char* promptUtf8, char* bytes,
                           std::size_t capacity, std::size_t* length);
 };

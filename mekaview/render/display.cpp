@@ -2,8 +2,8 @@
 
 #include <GL/freeglut.h>
 
+#include "frame_shortcuts.h"
 #include "parts.h"
-#include "plain_frames.h"
 #include "state/robot_state.h"
 #include "texture_upload.h"
 
@@ -36,7 +36,7 @@ void display()
     // Hands the first view to the GL's rasteriser threads, which would
     // otherwise wait for the swap, while this thread submits the second.
     // A flush changes no pixel and no state.
-    if (!plainFrames())
+    if (!drawingWithoutShortcuts())
         glFlush();
 
     // Second view, overlapping the first in columns 500 to 599: from the

@@ -3,7 +3,7 @@
 #include <GL/gl.h>
 
 #include "assets/texture_images.h"
-#include "plain_frames.h"
+#include "frame_shortcuts.h"
 
 // The pixels the bound texture holds since our last upload, with their
 // size; no pixels while that is not known.
@@ -20,7 +20,7 @@ static long uploads = 0;
 // rasteriser threads stop working side by side.
 void uploadTextureImage(const TextureImage& image)
 {
-    if (held.pixels && !plainFrames() && held.pixels == image.pixels &&
+    if (held.pixels && !drawingWithoutShortcuts() && held.pixels == image.pixels &&
         held.width == image.width && held.height == image.height)
         return;
     glTexImage2D(GL_TEXTURE_2D, 0, 3, image.width, image.height, 0,

@@ -13,8 +13,8 @@
 #include "assets/texture_images.h"
 #include "gl_window.h"
 #include "render/display.h"
+#include "render/frame_shortcuts.h"
 #include "render/parts.h"
-#include "render/plain_frames.h"
 #include "render/texture_upload.h"
 #include "start_state.h"
 #include "state/robot_state.h"
@@ -56,7 +56,7 @@ protected:
     // depth tested, and our own frame.
     static void restore()
     {
-        drawPlainFrames(false);
+        drawWithoutShortcuts(false);
         resetToStart();
     }
 };
@@ -129,7 +129,7 @@ TEST_F(FrameShortcutTest, FrameEqualsThePlainFrameInEveryDrawingState)
         for (bool plain : {false, true}) {
             restore();
             c.prepare();
-            drawPlainFrames(plain);
+            drawWithoutShortcuts(plain);
             frames[plain] = drawFrame();
         }
         EXPECT_GT(robotPixels(frames[0]), 40000);
@@ -146,7 +146,7 @@ TEST_F(FrameShortcutTest, AnImageOnTheWrongPartWouldShow)
 {
     // What the comparison above rests on: were a part drawn with the image
     // the texture held before it, the frame would differ.
-    drawPlainFrames(true);
+    drawWithoutShortcuts(true);
     Frame right = drawFrame();
     const struct { TextureImage* part; const TextureImage* before; } swaps[] = {
         {&gunImage, &winImage}, {&buttonImage, &gunImage}, {&footImage, &buttonImage}};
@@ -196,7 +196,7 @@ TEST_F(FrameShortcutTest, UploadsOnlyWhatChangesTheTexture)
         restore();
         c.prepare();
         for (bool plain : {true, false}) {
-            drawPlainFrames(plain);
+            drawWithoutShortcuts(plain);
             // Twice: the second frame starts from what the first left.
             for (int frame = 0; frame < 2; frame++)
                 EXPECT_EQ(uploadsOf(display), plain ? c.plain : c.ours) << (plain ? "plain" : "ours");

@@ -69,7 +69,7 @@ static bool runWebMenu(const std::vector<MenuRecord>& menus, int root, int* menu
     jsOpenMenu(treeJson(menus).c_str(), root);
     // The animation goes on under the menu, one step a frame.
     do
-        web.host->modalTurn(true);
+        web.host->turnLoopWhileModal(true);
     while (!jsTurn());
     return jsMenuChoice(menuId, value) != 0;
 }
@@ -78,7 +78,7 @@ static void runWebBox(const char* titleUtf8, const char* textUtf8)
 {
     jsOpenBox(titleUtf8, textUtf8);
     do
-        web.host->modalTurn(false);
+        web.host->turnLoopWhileModal(false);
     while (!jsTurn());
 }
 

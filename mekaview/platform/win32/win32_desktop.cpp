@@ -49,7 +49,7 @@ static void CALLBACK onTurnTimer(HWND, UINT, UINT_PTR, DWORD)
     // An idle step that ran wants the next frame soon, as GLUT's own loop
     // would call it; the timer's shortest period (10 ms) is as soon as the
     // modal loops allow.
-    win32.host->modalTurn(win32.turnAnimates);
+    win32.host->turnLoopWhileModal(win32.turnAnimates);
     win32.inTurn = false;
 }
 

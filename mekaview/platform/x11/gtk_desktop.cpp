@@ -73,7 +73,7 @@ static void scheduleTurn(bool animate, bool again)
 static gboolean turnOnce(gpointer animate)
 {
     gtk.turnSource = 0;
-    bool again = gtk.host->modalTurn(animate != nullptr);
+    bool again = gtk.host->turnLoopWhileModal(animate != nullptr);
     scheduleTurn(animate != nullptr, again);
     return G_SOURCE_REMOVE;
 }

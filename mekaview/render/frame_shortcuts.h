@@ -5,5 +5,5 @@
 // the same process.
 #pragma once
 
-void drawPlainFrames(bool on);
-bool plainFrames();
+void drawWithoutShortcuts(bool on);
+bool drawingWithoutShortcuts();
