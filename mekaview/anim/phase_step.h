@@ -18,13 +18,6 @@ inline void move(float& field, float amount)
         field += amount;
 }
 
-// The lift of the body from the lift angles just stored.
-inline void updateBodyLift()
-{
-    robot.bodyLift = (float)legLift(robot.liftHip[0], robot.liftKnee[0],
-                                    robot.liftHip[1], robot.liftKnee[1]);
-}
-
 // Per-frame amounts of the hips and knees of both legs; their lift copies
 // receive the same amounts.
 struct LegAmounts {

@@ -115,8 +115,7 @@ void presetWalkPose()
     robot.leg[1].knee = robot.liftKnee[1];
     robot.leg[0].knee = robot.liftKnee[0];
 
-    robot.bodyLift = (float)legLift(robot.liftHip[0], robot.liftKnee[0],
-                                    robot.liftHip[1], robot.liftKnee[1]);
+    updateBodyLift();
 }
 
 // Drop of one leg: thigh 16 and shin 18 long, so a straight leg drops 0.
@@ -137,4 +136,10 @@ double legLift(double hip0, double knee0, double hip1, double knee1)
     if (drop0 > drop1)
         return -drop1;
     return -drop0;
+}
+
+void updateBodyLift()
+{
+    robot.bodyLift =
+        (float)legLift(robot.liftHip[0], robot.liftKnee[0], robot.liftHip[1], robot.liftKnee[1]);
 }

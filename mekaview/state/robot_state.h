@@ -93,3 +93,7 @@ void presetWalkPose();
 
 // How far the body sinks for the given hip and knee angles (zero or negative).
 double legLift(double hip0, double knee0, double hip1, double knee1);
+
+// bodyLift from the lift angles as they are now, rounded to float: what the
+// walk preset and every leg animation store after moving the lift angles.
+void updateBodyLift();
