@@ -48,7 +48,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tools/with-xvfb.sh
 
 # What base/ is made of here. Everything the Windows build ships lies
 # beside the .exe.
-set(port_base_sources ${CMAKE_CURRENT_LIST_DIR}/win32_os.cpp)
+set(port_base_sources ${CMAKE_CURRENT_LIST_DIR}/win32_os.cpp ${CMAKE_CURRENT_LIST_DIR}/win32_utf16.cpp)
 set(MEKAVIEW_MODULE_FROM_PROGRAM ".")
 set(MEKAVIEW_DATA_FROM_PROGRAM ".")
 set(MEKAVIEW_MODULE_FOLDER ".")

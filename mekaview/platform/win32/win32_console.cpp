@@ -13,6 +13,7 @@
 
 #include "platform/desktop.h"
 #include "win32_system.h"
+#include "win32_utf16.h"
 
 // The console's own: the line read, the console whose echo is off and
 // its mode to put back. The console handler, on a thread of its own,
@@ -39,8 +40,8 @@ static int readConsoleLine(HANDLE h)
         return -1;
     if (got == 0 || wide[0] == 0x1a)
         return 0;
-    console.lineLength = WideCharToMultiByte(CP_UTF8, 0, wide, (int)got, console.lineBytes,
-                                             sizeof console.lineBytes, nullptr, nullptr);
+    console.lineLength =
+        utf8FromWideInto(wide, (int)got, console.lineBytes, sizeof console.lineBytes);
     SecureZeroMemory(wide, sizeof wide);
     console.linePos = 0;
     return console.lineLength > 0 ? 1 : -1;

@@ -10,6 +10,7 @@
 
 #include "platform/desktop_backend.h"
 #include "win32_system.h"
+#include "win32_utf16.h"
 
 // What the backend keeps between calls, never seen outside this file.
 struct Win32State {
@@ -20,15 +21,6 @@ struct Win32State {
     HHOOK boxHook;  // sets the box above all others as it appears
 };
 static Win32State win32;
-
-static std::wstring wide(const std::string& utf8)
-{
-    int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), (int)utf8.size(), nullptr, 0);
-    std::wstring out((std::size_t)(n > 0 ? n : 0), L'\0');
-    if (n > 0)
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), (int)utf8.size(), &out[0], n);
-    return out;
-}
 
 // ---- the program's loop, turning inside Windows' modal loops ----
 
@@ -91,7 +83,7 @@ static void runWin32Box(const char* titleUtf8, const char* textUtf8)
     // come forward over the box under Wine, topmost or not).
     win32.boxHook = SetWindowsHookExW(WH_CBT, onBoxWindowEvent, nullptr, GetCurrentThreadId());
     startTurning(false);
-    MessageBoxW(nullptr, wide(textUtf8).c_str(), wide(titleUtf8).c_str(),
+    MessageBoxW(nullptr, wideFromUtf8(textUtf8).c_str(), wideFromUtf8(titleUtf8).c_str(),
                 MB_OK | MB_TASKMODAL | MB_TOPMOST | MB_SETFOREGROUND);
     stopTurning();
     if (win32.boxHook)
@@ -115,7 +107,7 @@ static HMENU buildMenu(const std::vector<MenuRecord>& menus, int id, int depth,
     if (!menu)
         return nullptr;
     for (const MenuItemRecord& item : menus[id - 1].items) {
-        std::wstring label = wide(item.labelUtf8);
+        std::wstring label = wideFromUtf8(item.labelUtf8);
         if (item.subMenu) {
             if (!showsSubMenu(menus, item, depth))
                 continue;

@@ -11,35 +11,11 @@
 
 #include <string>
 
+#include "win32_utf16.h"
+
 // Text is held in UTF-8; Windows takes any name only in UTF-16, through its
 // "W" calls (the "A" calls go through the ANSI code page, which cannot hold
 // most names: a Chinese folder on an English Windows comes back as "??").
-
-// utf8 as UTF-16; invalid bytes become U+FFFD.
-static std::wstring wideFromUtf8(const std::string& utf8)
-{
-    if (utf8.empty())
-        return std::wstring();
-    int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), (int)utf8.size(), nullptr, 0);
-    if (n <= 0)
-        return std::wstring();
-    std::wstring wide((std::size_t)n, L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), (int)utf8.size(), &wide[0], n);
-    return wide;
-}
-
-// The first length units of wide as UTF-8.
-static std::string utf8FromWide(const wchar_t* wide, int length)
-{
-    if (length <= 0)
-        return std::string();
-    int n = WideCharToMultiByte(CP_UTF8, 0, wide, length, nullptr, 0, nullptr, nullptr);
-    if (n <= 0)
-        return std::string();
-    std::string utf8((std::size_t)n, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide, length, &utf8[0], n, nullptr, nullptr);
-    return utf8;
-}
 
 // The .exe's own path, as Windows loaded it, whatever the folder's name:
 // asked in UTF-16, held in UTF-8.
@@ -57,8 +33,7 @@ std::string programFolder()
         path.resize(path.size() * 2);
     }
     std::size_t separator = path.find_last_of(L"\\/");
-    return separator == std::wstring::npos ? std::string()
-                                           : utf8FromWide(path.data(), (int)separator);
+    return separator == std::wstring::npos ? std::string() : utf8FromWide(path.data(), separator);
 }
 
 std::string pathFromProgram(const char* relative)
@@ -75,7 +50,7 @@ std::string workingFolder()
     std::wstring path(n, L'\0');
     if (n == 0 || (n = GetCurrentDirectoryW(n, &path[0])) == 0 || n >= path.size())
         return "(unknown)";
-    return utf8FromWide(path.data(), (int)n);
+    return utf8FromWide(path.data(), n);
 }
 
 // The lines are held in UTF-8. A console shows bytes in its own output

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "win32_utf16.h"
+
 static std::wstring toWide(const char* bytes, int length)
 {
     int n = MultiByteToWideChar(950, MB_ERR_INVALID_CHARS, bytes, length, nullptr, 0);
@@ -43,11 +45,5 @@ std::string convertBig5ToUtf8(const std::string& in)
             i += (std::size_t)length;
         }
     }
-    int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), (int)wide.size(), nullptr, 0, nullptr,
-                                nullptr);
-    std::string out((std::size_t)(n > 0 ? n : 0), '\0');
-    if (n > 0)
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), (int)wide.size(), &out[0], n, nullptr,
-                            nullptr);
-    return out;
+    return utf8FromWide(wide.data(), wide.size());
 }
