@@ -18,16 +18,13 @@
 #include "platform/message_box.h"
 #include "platform/popup_menu.h"
 #include "platform/translation.h"
+#include "platform/win32/win32_utf16.h"
 
 namespace {
 
 std::string utf8(const std::wstring& text)
 {
-    int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), (int)text.size(), nullptr, 0, nullptr,
-                                nullptr);
-    std::string out(n, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), (int)text.size(), &out[0], n, nullptr, nullptr);
-    return out;
+    return utf8FromWide(text.data(), text.size());
 }
 
 std::vector<std::string> labelsOf(HMENU menu)

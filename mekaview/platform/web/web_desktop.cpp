@@ -89,7 +89,7 @@ static WordDialog askWebWord(const char*, const char* promptUtf8, char* bytes, s
 {
     jsOpenWordDialog(promptUtf8);
     do
-        web.host->modalTurn(false);
+        web.host->turnLoopWhileModal(false);
     while (!jsTurn());
     return jsTakeWord(bytes, capacity, length) ? WordDialog::Typed : WordDialog::Cancelled;
 }
