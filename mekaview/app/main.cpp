@@ -14,6 +14,7 @@
 #include "platform/desktop.h"
 #include "platform/idle_pacing.h"
 #include "platform/input_gate.h"
+#include "platform/message_box.h"
 #include "platform/system.h"
 #include "render/display.h"
 #include "settings.h"
@@ -52,10 +53,15 @@ int main(int argc, char** argv)
     if (answerCommandLine(argc, argv, &status))
         return status;
 
-    // A pass word that could never be typed is refused before anything
-    // else, so the one line saying so is all the program prints.
-    if (!loadSettings())
+    // A password that could never be typed is refused before anything
+    // else, so the one line saying so is all the program prints; with no
+    // terminal to read it, it is shown in a box too.
+    std::string badSetting;
+    if (!loadSettings(&badSetting)) {
+        showStartupFailure(boxTitle, badSetting.c_str());
         return 2;
+    }
+
     // The texts in the language asked for, before the menus take them.
     const char* languageSource = nullptr;
     std::string language = askedLanguage(argc, argv, &languageSource);

@@ -22,7 +22,7 @@ const char* squatPasswordProblem(const char* value)
     return nullptr;
 }
 
-bool loadSettings()
+bool loadSettings(std::string* line)
 {
     const char* value = std::getenv(squatPasswordVariable);
     if (!value) {
@@ -30,9 +30,12 @@ bool loadSettings()
         return true;
     }
     if (const char* problem = squatPasswordProblem(value)) {
-        warn("%s can never be typed at the prompt: %s (use 1 to 11 bytes without white "
-             "space, or unset it for the default)",
-             squatPasswordVariable, problem);
+        std::string said = std::string(squatPasswordVariable) +
+                           " can never be typed at the prompt: " + problem +
+                           " (use 1 to 11 bytes without white space, or unset it for the default)";
+        warn("%s", said.c_str());
+        if (line)
+            *line = said;
         return false;
     }
     squat = value;

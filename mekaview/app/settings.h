@@ -2,6 +2,8 @@
 // taken from the environment variable MEKAVIEW_SQUAT_PASSWORD.
 #pragma once
 
+#include <string>
+
 constexpr const char* squatPasswordVariable = "MEKAVIEW_SQUAT_PASSWORD";
 constexpr const char* defaultSquatPassword = "vimpo";
 
@@ -11,8 +13,9 @@ constexpr const char* defaultSquatPassword = "vimpo";
 const char* squatPasswordProblem(const char* value);
 
 // Reads the setting from the environment (the default if unset). Returns
-// false, with one line on stderr, if its value could never match.
-bool loadSettings();
+// false, with one line on stderr, if its value could never match; *line
+// (if asked for) is that line's text, without the program's name.
+bool loadSettings(std::string* line = nullptr);
 
 // The pass word in force (the default until loadSettings has run).
 const char* squatPassword();

@@ -25,8 +25,11 @@ void desktopSetIdleRunner(bool (*step)())
 
 // ---- the loop while a menu or box is up ----
 
+// Before glutInit (a box about start-up) there is no loop to turn.
 static bool turnLoopWhileModal(bool animate)
 {
+    if (!glutGet(GLUT_INIT_STATE))
+        return false;
     glutMainLoopEvent();
     return animate && desktop.idleRunner && desktop.idleRunner();
 }
@@ -42,7 +45,8 @@ void desktopEndModal()
 {
     // What reached the window while the menu or box was up, and was not yet
     // handled, is dropped with the rest.
-    glutMainLoopEvent();
+    if (glutGet(GLUT_INIT_STATE))
+        glutMainLoopEvent();
     if (desktop.modalDepth > 0)
         desktop.modalDepth--;
 }
@@ -109,6 +113,15 @@ const DesktopBackend* desktopBackend()
         }
     }
     return desktop.backend;
+}
+
+const DesktopBackend* desktopOwnBackend()
+{
+    if (!desktop.backend) {
+        std::string cause;
+        desktop.backend = wantedStart().start(&host, desktop.textsUtf8, &cause);
+    }
+    return desktop.backend == &glutDesktopBackend ? nullptr : desktop.backend;
 }
 
 const DesktopBackend* desktopBackendSoFar()

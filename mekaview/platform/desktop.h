@@ -15,6 +15,11 @@ void desktopSetIdleRunner(bool (*step)());
 // could not start (which one line says). Started on the first call.
 const DesktopBackend* desktopBackend();
 
+// The build's primary backend where it starts and shows its boxes on the
+// desktop, or nullptr (no desktop there, or only freeglut's, which prints
+// them on stderr); nothing is said of why.
+const DesktopBackend* desktopOwnBackend();
+
 // The backend that takes the tree's steps as they are made: the one in
 // use, started now if it starts before the tree (freeglut's); nullptr while
 // one that starts at the first right click or box has not yet.

@@ -1,5 +1,7 @@
 #include "message_box.h"
 
+#include <unistd.h>
+
 #include "console.h"
 #include "desktop.h"
 #include "desktop_backend.h"
@@ -12,6 +14,19 @@ void showMessageBox(const char* big5Title, const char* big5Text)
     const DesktopBackend* backend = desktopBackend();
     desktopBeginModal();
     backend->runBox(title, text);
+    desktopEndModal();
+}
+
+void showStartupFailure(const char* big5Title, const char* textUtf8)
+{
+    if (isatty(STDERR_FILENO))
+        return;
+    const DesktopBackend* backend = desktopOwnBackend();
+    if (!backend)
+        return;
+    const char* title = big5ToUtf8(big5Title);
+    desktopBeginModal();
+    backend->runBox(title, textUtf8);
     desktopEndModal();
 }
 

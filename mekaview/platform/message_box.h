@@ -11,6 +11,12 @@
 // window meanwhile are dropped.
 void showMessageBox(const char* big5Title, const char* big5Text);
 
+// A fatal line about start-up (UTF-8), said on stderr already, shown in
+// the box too where stderr reaches no terminal (started from the desktop's
+// menu, its stderr a log nobody reads) and a desktop shows boxes: there
+// the line would go unseen. Before the window is made, as after.
+void showStartupFailure(const char* big5Title, const char* textUtf8);
+
 // Asks for a word in the backend's dialog (title and prompt in Big5),
 // modal as the box is; what askWord of DesktopBackend says of bytes and
 // *length holds here. Absent where the backend has no such dialog.
