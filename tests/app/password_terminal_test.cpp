@@ -409,6 +409,10 @@ struct Case {
     const char* name;
     Start start;
     std::function<void(Session&)> run;  // from the start to the end of the program
+    // The prompt's line ended when the program ends. Not after Ctrl+C: the
+    // terminal throws away the output not yet read as it sends SIGINT (no
+    // NOFLSH), and the shell ends the line itself after a SIGINT.
+    bool endsLine = true;
 };
 
 void rightWordAtThePrompt(Session& s)
@@ -573,7 +577,8 @@ TEST(PasswordTerminal, WhateverTheUserDoesTheWordNeverShowsAndTheTerminalIsLeftA
              reachPrompt(s);
              s.type("vim\x03");
              endedBy(s, SIGINT);
-         }},
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -588,7 +593,7 @@ TEST(PasswordTerminal, WhateverTheUserDoesTheWordNeverShowsAndTheTerminalIsLeftA
         s.drain();  // what the program left on the screen
         EXPECT_EQ(s.shown.find("vimpo"), std::string::npos) << "the word showed: " << s.shown;
         EXPECT_EQ(s.shown.find("secret"), std::string::npos) << "the word showed: " << s.shown;
-        if (s.shown.find("PASSWORD:") != std::string::npos)
+        if (c.endsLine && s.shown.find("PASSWORD:") != std::string::npos)
             EXPECT_TRUE(s.atLineStart()) << "the shell's prompt would follow: " << s.shown;
         s.program = -1;
     }

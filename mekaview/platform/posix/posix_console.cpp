@@ -391,12 +391,13 @@ void consolePrompt(FILE* out, const char* prompt, const char* dialogTitle)
     }
     shared.promptFd = fileno(out);
     discardTypeAhead();
-    std::fputs(prompt, out);
-    std::fflush(out);
+    // Open before it shows: a signal may come as soon as it does.
     if (isatty(shared.promptFd)) {
         hookEnd();
         shared.openLineFd = shared.promptFd;
     }
+    std::fputs(prompt, out);
+    std::fflush(out);
 }
 
 int consoleReadByte(int fd, unsigned char* c)
