@@ -51,7 +51,7 @@ bool answerProgramOptions(int argc, char** argv, const ProgramOptions& options, 
             std::strncmp(arg, options.valueOption, std::strlen(options.valueOption)) == 0)
             continue;
         if (std::strncmp(arg, "--", 2) == 0) {
-            options.sayUnknown(shownText(arg).c_str());
+            options.sayUnknown(escapeControls(arg).c_str());
             *status = 2;
             return true;
         }

@@ -44,7 +44,7 @@ inline bool isControlCharacter(unsigned long code)
 // escape (\t, \n, \r and the like by their letter, the others in octal:
 // \033, \177, \302\233 for U+009B), and so is every byte that is not
 // UTF-8 (\377); the rest, valid UTF-8, as it is.
-inline std::string shownText(const std::string& text)
+inline std::string escapeControls(const std::string& text)
 {
     static const char letters[] = "abtnvfr";  // \a (7) to \r (13)
     std::string out;

@@ -208,7 +208,7 @@ static int onLostDisplay(Display* display)
 {
     const char* name = display ? DisplayString(display) : nullptr;
     if (lost.say)
-        lost.say(shownText(name && *name ? name : "(unknown)").c_str());
+        lost.say(escapeControls(name && *name ? name : "(unknown)").c_str());
     _exit(lostDisplayStatus);
 }
 

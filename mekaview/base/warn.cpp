@@ -26,7 +26,7 @@ void warn(const char* format, ...)
     // The line is held in UTF-8; the terminal shows the locale's set. A
     // name in it (a folder, a display) is shown, never obeyed: its control
     // characters as escapes, so the line stays one line.
-    std::string shown = terminalText(shownText(std::string(line, length))) + "\n";
+    std::string shown = terminalText(escapeControls(std::string(line, length))) + "\n";
     std::fflush(stderr);
     // The result is not checked on purpose: nothing better can be done
     // with a diagnostic that cannot be written than to drop it.

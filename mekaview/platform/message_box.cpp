@@ -24,7 +24,7 @@ void showStartupFailure(const char* big5Title, const char* textUtf8)
     const DesktopBackend* backend = desktopOwnBackend();
     if (!backend)
         return;
-    const char* title = big5ToUtf8(big5Title);
+    const char* title = shownText(big5Title);
     desktopBeginModal();
     backend->runBox(title, textUtf8);
     desktopEndModal();
