@@ -113,11 +113,14 @@ lib.runCases([
     }, {wait: false, options: {serviceWorkers: 'block'},
         prepare: (s) => s.context.route(`**/${name.split(' ')[0]}`, answer)})]),
 
-  ['no WebGL 2: the program\'s own sentence stays, and no uncaught error', () => withPage(async ({page}) => {
+  ['no WebGL 2: the program\'s own sentence, with what to try, stays, and no uncaught error', () => withPage(async ({page}) => {
     await lib.waitFor(page, 'mekaview to end', () => window.mekaviewPage.mekaview &&
                       (window.mekaviewPage.mekaview.ended || window.mekaviewPage.mekaview.failed));
     await lib.browserFrames(page, 10);
-    assert.strictEqual(await page.locator('#mekaview-status').innerText(), 'This browser has no WebGL 2.');
+    assert.strictEqual(await page.locator('#mekaview-status').innerText(),
+                       'This browser has no WebGL 2, which the page draws with. Try another browser ' +
+                       '(a recent Firefox, Chrome, Edge or Safari), or turn on hardware acceleration ' +
+                       "in this browser's settings, then reload the page.");
     assert.ok(await page.locator('#mekaview-loading').isHidden(), 'still loading');
   }, {wait: false, options: {args: ['--disable-webgl2']}})],
 

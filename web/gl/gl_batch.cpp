@@ -326,5 +326,11 @@ void flushBatch()
 void startFrame()
 {
     flushBatch();
-    glLayer().nextBatch = 0;
+    GlLayer& gl = glLayer();
+    gl.nextBatch = 0;
+    const int restored = webglRestored();
+    if (restored != gl.restored) {
+        gl.restored = restored;
+        remakeContext(gl);
+    }
 }

@@ -210,6 +210,8 @@ struct GlLayer {
     std::vector<HeldImage> heldImages;
     int lastImageId;
     unsigned long imageClock;  // counts the uploads asked for, to tell which image went unused longest
+
+    int restored;  // the contexts given back after a loss, as last seen
 };
 
 // Whether n bytes at a and b are the same, eight at a time.
@@ -267,5 +269,9 @@ void startFrame();
 // The primitive just ended (its vertices from gl.primitiveFirst to the
 // cursor) cut into the batch's triangles or lines (gl_cut.cpp).
 void cutPrimitive();
+// Everything made again in a context given back after a loss
+// (gl_state.cpp), the textures among it (gl_texture.cpp).
+void remakeContext(GlLayer& gl);
+void remakeTextures(GlLayer& gl);
 // The shaders' uniforms for the state of the moment (gl_state.cpp).
 void packUniforms(const GlLayer& gl, float* u);

@@ -151,6 +151,24 @@ void glClearColor(GLclampf r, GLclampf g, GLclampf b, GLclampf a)
     set4(glLayer().clearColor, r, g, b, a);
 }
 
+// A context given back after a loss holds nothing of the layer's: the
+// batches' vertices and indices are given again at their next draw, the
+// uniforms sent again, the enables set again, and the textures made again
+// from the images held.
+void remakeContext(GlLayer& gl)
+{
+    for (Batch& b : gl.kept) {
+        b.uploaded = false;
+        b.drawnCount = -1;
+    }
+    gl.spare.uploaded = false;
+    gl.spare.drawnCount = -1;
+    gl.uniformsStale = true;
+    webglEnable(GL_DEPTH_TEST, gl.depthTest);
+    webglEnable(GL_CULL_FACE, gl.cullFace);
+    remakeTextures(gl);
+}
+
 void glClear(GLbitfield mask)
 {
     startFrame();

@@ -188,3 +188,19 @@ void glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei widt
     letGoOfImages(gl);
     bindNamed(gl);
 }
+
+// The images held, in a context given back after a loss: each WebGL
+// texture made again with its pixels (black where they were too many to
+// keep, until the program gives them again) and WebGL's first parameters,
+// which a name's own follow when it is bound.
+void remakeTextures(GlLayer& gl)
+{
+    for (HeldImage& image : gl.heldImages) {
+        const int rowBytes = (image.width * 3 + 3) / 4 * 4;
+        webglBindTexture(image.id);
+        webglTexImage(image.width, image.height, rowBytes,
+                      image.found ? image.pixels.data() : nullptr);
+        image.parameters = initialTextureParameters;
+    }
+    bindNamed(gl);
+}

@@ -8,6 +8,7 @@ EM_JS(int, jsOpen, (), {
                        Module['vertexUniformVectors'] | 0);
 });
 EM_JS(int, jsTransformLimit, (), { return mekaGL.transformLimit; });
+EM_JS(int, jsRestored, (), { return mekaGL.restored; });
 EM_JS(void, jsDraw,
       (int lines, int flat, int buffer, const void* vertices, int vertexCount, const void* indices,
        int indexCount, const float* uniforms, const float* transforms, int transformCount),
@@ -36,6 +37,11 @@ int webglTransformLimit()
 {
     const int limit = jsTransformLimit();
     return limit < 1 ? 1 : limit > maxTransforms ? maxTransforms : limit;
+}
+
+int webglRestored()
+{
+    return jsRestored();
 }
 
 void webglDraw(bool lines, bool flat, int buffer, const BatchVertex* vertices, int vertexCount,

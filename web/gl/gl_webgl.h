@@ -51,6 +51,11 @@ bool webglOpen();
 // vertex uniforms hold beside the others, at most maxTransforms.
 int webglTransformLimit();
 
+// How many times the context has been given back after a loss: when that
+// changes, nothing the layer made in WebGL is left (buffers, textures,
+// enables), and it is made again from what the layer keeps.
+int webglRestored();
+
 // Draws a batch's triangles (or lines): its vertices and indices are those
 // in WebGL buffers `buffer` (1, 2, ... a vertex and an index buffer for
 // each batch the layer keeps), each given anew first when `vertices` or

@@ -32,6 +32,8 @@ var mekaGL = {
   // (web/glut sets it), and the viewport the program last asked for.
   scale: [1, 1],
   programViewport: null,
+  // Contexts given back after a loss.
+  restored: 0,
 
   vertexShader: `
     precision highp float;
@@ -207,11 +209,18 @@ var mekaGL = {
     if (!gl)
       return 0;
     this.gl = gl;
-    this.programs = {};
-    this.current = null;
-    this.flat = null;
-    this.buffers = {};
-    this.boundBuffer = null;
+    this.forget();
+    // A context the GPU lets go of (a phone's page in the background, a
+    // GPU reset) is kept restorable; once it is given back, nothing made
+    // in the old one is left: made again here as it is needed, and by the
+    // layer from what it keeps, at its next frame (restored counts them).
+    var self = this;
+    canvas.addEventListener('webglcontextlost', function(e) { e.preventDefault(); });
+    canvas.addEventListener('webglcontextrestored', function() {
+      self.forget();
+      self.restored++;
+      self.applyViewport();
+    });
     // The vertex shader's uniforms: u, the transforms' 7 vectors each, and a few
     // to spare for what a GL may keep there itself.
     var most = gl.getParameter(gl.MAX_VERTEX_UNIFORM_VECTORS);
@@ -219,6 +228,16 @@ var mekaGL = {
     var spare = vectors - mekaUniforms.vectors - 4;
     this.transformLimit = Math.max(1, Math.min(64, Math.floor(spare / 7)));
     return 1;
+  },
+
+  // What was made in WebGL: made again when next needed.
+  forget: function() {
+    this.programs = {};
+    this.current = null;
+    this.flat = null;
+    this.buffers = {};
+    this.boundBuffer = null;
+    this.textures = {};
   },
 
   // Batch `id`'s vertex and index buffers and the vertex array that reads
@@ -248,6 +267,8 @@ var mekaGL = {
   draw: function(lines, flat, buffer, vertices, vertexCount, indices, indexCount, uniforms,
                  transforms, transformCount) {
     var gl = this.gl;
+    if (gl.isContextLost())
+      return;  // nothing is drawn, nor made (a shader would not compile)
     if (uniforms) {
       this.uniforms.set(HEAPF32.subarray(uniforms >> 2, (uniforms >> 2) + this.uniforms.length));
       this.version++;

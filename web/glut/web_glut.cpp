@@ -44,6 +44,11 @@ EM_JS(int, jsAttach, (int width, int height), { return mekaGlut.attach(Module, w
 EM_JS(int, jsNextEvent, (int* event), { return mekaGlut.next(event); });
 EM_JS(void, jsSwapped, (), { mekaGlut.swapped(Module); });
 EM_JS(int, jsWindowSize, (int height), { return height ? mekaGlut.window.height : mekaGlut.window.width; });
+EM_JS(void, jsNoWebgl2, (), {
+    mekaGlut.fail(Module, 'This browser has no WebGL 2, which the page draws with. Try another ' +
+                          'browser (a recent Firefox, Chrome, Edge or Safari), or turn on hardware ' +
+                          "acceleration in this browser's settings, then reload the page.");
+});
 EM_ASYNC_JS(void, jsWaitFrame, (), { await mekaGlut.frame(); });
 
 void glutInit(int*, char**) {}
@@ -61,7 +66,7 @@ int glutCreateWindow(const char*)
     if (glut.created)
         return 1;
     if (!jsAttach(glut.initialWidth, glut.initialHeight) || !webglOpen()) {
-        EM_ASM({ mekaGlut.fail(Module, 'This browser has no WebGL 2.'); });
+        jsNoWebgl2();
         emscripten_force_exit(1);
     }
     glut.created = true;

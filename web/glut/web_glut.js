@@ -92,6 +92,8 @@ var mekaGlut = {
       self.lastMove = e;
     });
     canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    // The GL's context given back after a loss holds no picture: drawn again.
+    canvas.addEventListener('webglcontextrestored', function() { self.push(5, 0, 0, null); });
 
     this.push(4, width, height, null);
     this.watchSize(canvas);

@@ -142,6 +142,8 @@
       if (press && press.state === state)
         longPress(press);
     });
+    canvas.addEventListener('webglcontextlost', function() { contextLost(state); });
+    canvas.addEventListener('webglcontextrestored', function() { contextBack(state); });
     canvas.addEventListener('mekaview-menu', function(e) {
       var button = document.getElementById(state.name + '-menu-button');
       if (button)
@@ -150,6 +152,45 @@
       if (chosen in modeActions)
         state.action = modeActions[chosen];
     });
+  }
+
+  // ---- the GPU letting go of a picture ----
+
+  // The GL layer keeps the context restorable and draws again once it is
+  // given back; if it is not, within 3 s of the page being in view, a
+  // sentence says so, with a button to reload.
+  function contextLost(state) {
+    var lost = state.lost = {timer: null};
+    function wait() {
+      clearTimeout(lost.timer);
+      if (state.lost !== lost)
+        return;
+      if (document.hidden)
+        return document.addEventListener('visibilitychange', wait, {once: true});
+      lost.timer = setTimeout(function() {
+        if (state.lost === lost)
+          sayLost(state, lost);
+      }, 3000);
+    }
+    wait();
+  }
+  function sayLost(state, lost) {
+    var note = lost.note = document.createElement('span');
+    note.className = 'context-lost';
+    note.textContent = 'The graphics processor has let go of ' + state.name + "'s picture and " +
+                       'has not given it back.';
+    var reload = document.createElement('button');
+    reload.type = 'button';
+    reload.textContent = 'Reload the page';
+    reload.addEventListener('click', function() { location.reload(); });
+    note.appendChild(reload);
+    document.getElementById(state.name + '-status').appendChild(note);
+  }
+  function contextBack(state) {
+    var lost = state.lost;
+    state.lost = null;
+    if (lost && lost.note)
+      lost.note.remove();
   }
 
   // ---- loading, failing, ending, starting again ----
