@@ -50,41 +50,13 @@ int pipeWith(const std::string& bytes)
     return fds[0];
 }
 
-// The word buffer between guard bytes, to catch any write outside it.
-struct Guarded {
-    unsigned char before[32];
-    char word[passwordBufferSize];
-    unsigned char after[32];
-};
-
-void expectGuardsIntact(const Guarded& g)
-{
-    for (unsigned char b : g.before)
-        ASSERT_EQ(b, 0xa5);
-    for (unsigned char b : g.after)
-        ASSERT_EQ(b, 0xa5);
-}
-
 TEST(PasswordWord, ReadThroughAPipe)
 {
     for (const WordCase& c : wordCases()) {
         SCOPED_TRACE(c.name);
         int fd = pipeWith(c.input);
         ASSERT_GE(fd, 0);
-        Guarded g;
-        std::memset(&g, 0xa5, sizeof g);
-        int length = -1;
-        WordRead result = readWord(fd, g.word, &length);
-        EXPECT_EQ((int)result, (int)c.result);
-        expectGuardsIntact(g);
-        if (result == WordRead::Ok) {
-            EXPECT_EQ(std::string(g.word, length), c.word);
-            EXPECT_EQ(g.word[length], '\0');
-        } else {
-            EXPECT_EQ(length, 0);
-            for (char b : g.word)
-                EXPECT_EQ(b, '\0');  // a word that does not fit is not kept
-        }
+        expectWordAsInCase(fd, c);
         EXPECT_EQ(readAll(fd), c.remaining);
         close(fd);
         wait(nullptr);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assets/texture_images.h"
+#include "texture_load_check.h"
 
 namespace {
 
@@ -18,20 +19,6 @@ std::string scratch(const char* name)
 {
     char cwd[4096];
     return std::string(getcwd(cwd, sizeof cwd)) + "/" + name;
-}
-
-void writeBytes(const std::string& path, std::size_t n)
-{
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    for (std::size_t i = 0; i < n; i++)
-        std::fputc((int)(i * 7 + 1) & 0xff, f);
-    std::fclose(f);
-}
-
-unsigned char pattern(std::size_t i)
-{
-    return (unsigned char)((i * 7 + 1) & 0xff);
 }
 
 TEST(TextureFile, CasesLeaveAFullImage)
@@ -61,30 +48,14 @@ TEST(TextureFile, CasesLeaveAFullImage)
         unlink(path.c_str());
         rmdir(path.c_str());
         if (c.kind == Bytes) {
-            writeBytes(path, c.size);
+            writePatternFile(path, c.size);
         } else if (c.kind == Directory) {
             ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
         }
 
-        std::memset(footImage.pixels, 0xee, full);  // stale bytes must go
-        testing::internal::CaptureStderr();
-        std::size_t got = loadTextureImage(footImage, path.c_str());
-        std::string err = testing::internal::GetCapturedStderr();
-
-        EXPECT_EQ(got, c.readBack);
-        std::size_t wrong = 0;
-        for (std::size_t i = 0; i < full; i++)
-            wrong += footImage.pixels[i] != (i < c.readBack ? pattern(i) : 0u);
-        EXPECT_EQ(wrong, 0u);
-
-        if (c.reported) {
-            // One line naming the file, the bytes read and the bytes expected.
-            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-            EXPECT_NE(err.find(path), std::string::npos) << err;
-            EXPECT_NE(err.find("read " + std::to_string(c.readBack) + " of 98304 bytes"), std::string::npos) << err;
-        } else {
-            EXPECT_EQ(err, "");
-        }
+        // Reported: one line naming the file, the bytes read and the bytes
+        // expected.
+        expectFootImageLoaded(path, c.readBack, c.reported ? "" : nullptr);
         rmdir(path.c_str());
         unlink(path.c_str());
     }
@@ -125,8 +96,8 @@ TEST(TextureFile, AFifoIsNotWaitedOn)
 TEST(TextureFile, StartUpReadsTheFourNamesFromTheWorkingDirectory)
 {
     // The test runs in a scratch folder: give it two of the four files.
-    writeBytes("button.raw", imageBytes(buttonImage));
-    writeBytes("gun.raw", 10);
+    writePatternFile("button.raw", imageBytes(buttonImage));
+    writePatternFile("gun.raw", 10);
     unlink("foot.raw");
     unlink("win.raw");
 
@@ -134,8 +105,9 @@ TEST(TextureFile, StartUpReadsTheFourNamesFromTheWorkingDirectory)
     loadTextureImages();
     std::string err = testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(buttonImage.pixels[imageBytes(buttonImage) - 1], pattern(imageBytes(buttonImage) - 1));
-    EXPECT_EQ(gunImage.pixels[9], pattern(9));
+    EXPECT_EQ(buttonImage.pixels[imageBytes(buttonImage) - 1],
+              texturePattern(imageBytes(buttonImage) - 1));
+    EXPECT_EQ(gunImage.pixels[9], texturePattern(9));
     EXPECT_EQ(gunImage.pixels[10], 0);
     EXPECT_EQ(winImage.pixels[0], 0);
     // One line each for the short gun.raw and the missing foot.raw and
@@ -171,7 +143,7 @@ TEST(TextureFile, AFileNotInTheWorkingDirectoryIsReadFromTheInstalledFolder)
     };
     auto make = [](const std::string& path, Kind kind) {
         if (kind == Full || kind == Short)
-            writeBytes(path, kind == Full ? imageBytes(footImage) : 10);
+            writePatternFile(path, kind == Full ? imageBytes(footImage) : 10);
         else if (kind == Directory)
             mkdir(path.c_str(), 0755);
     };
@@ -186,8 +158,9 @@ TEST(TextureFile, AFileNotInTheWorkingDirectoryIsReadFromTheInstalledFolder)
         std::string err = testing::internal::GetCapturedStderr();
 
         EXPECT_EQ(got, c.readBack);
-        EXPECT_EQ(footImage.pixels[c.readBack - (c.readBack > 0)], c.readBack ? pattern(c.readBack - 1) : 0u);
-        EXPECT_EQ(footImage.pixels[full - 1], c.readBack == full ? pattern(full - 1) : 0u);
+        EXPECT_EQ(footImage.pixels[c.readBack - (c.readBack > 0)],
+                  c.readBack ? texturePattern(c.readBack - 1) : 0u);
+        EXPECT_EQ(footImage.pixels[full - 1], c.readBack == full ? texturePattern(full - 1) : 0u);
         if (c.line) {
             EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
             EXPECT_NE(err.find(c.line), std::string::npos) << err;

@@ -61,12 +61,6 @@ std::string rest(int fd)
     return out;
 }
 
-struct Guarded {
-    unsigned char before[32];
-    char word[passwordBufferSize];
-    unsigned char after[32];
-};
-
 TEST(PasswordOnWindows, WordsThroughAPipe)
 {
     for (const WordCase& c : wordCases()) {
@@ -75,23 +69,7 @@ TEST(PasswordOnWindows, WordsThroughAPipe)
             Pipe p;
             fill(p, c.input);
             ASSERT_GE(p.fd, 0);
-            Guarded g;
-            std::memset(&g, 0xa5, sizeof g);
-            int length = -1;
-            WordRead result = readWord(p.fd, g.word, &length);
-            EXPECT_EQ((int)result, (int)c.result);
-            for (unsigned char b : g.before)
-                ASSERT_EQ(b, 0xa5);
-            for (unsigned char b : g.after)
-                ASSERT_EQ(b, 0xa5);
-            if (result == WordRead::Ok) {
-                EXPECT_EQ(std::string(g.word, length), c.word);
-                EXPECT_EQ(g.word[length], '\0');
-            } else {
-                EXPECT_EQ(length, 0);
-                for (char b : g.word)
-                    EXPECT_EQ(b, '\0');
-            }
+            expectWordAsInCase(p.fd, c);
             EXPECT_EQ(rest(p.fd), c.remaining);
         }
         Pipe p;

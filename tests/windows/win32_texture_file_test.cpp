@@ -1,39 +1,23 @@
 // Reading the texture files on Windows, where the loader's open step is its
-// own (CreateFileA, then only files on disk): every case leaves a valid
+// own (CreateFileW, then only files on disk): every case leaves a valid
 // full-size image, and what is not a file on disk is refused without
 // waiting on it.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "assets/texture_images.h"
+#include "texture_load_check.h"
 
 namespace {
-
-unsigned char pattern(std::size_t i)
-{
-    return (unsigned char)((i * 7 + 1) & 0xff);
-}
-
-void writeBytes(const char* path, std::size_t n)
-{
-    FILE* f = std::fopen(path, "wb");
-    ASSERT_NE(f, nullptr);
-    for (std::size_t i = 0; i < n; i++)
-        std::fputc(pattern(i), f);
-    std::fclose(f);
-}
 
 TEST(TextureFileOnWindows, CasesLeaveAFullImage)
 {
     const std::size_t full = imageBytes(footImage);
-    // The pattern holds LF, CR and Ctrl+Z bytes (at 111, 148 and 223),
-    // which a read in text mode would change or stop at.
+    // The pattern's LF, CR and Ctrl+Z bytes would be changed or stopped at
+    // by a read in text mode.
     enum Kind { Bytes, Missing, Directory, Device, NamedPipe };
     const struct {
         const char* name;
@@ -58,7 +42,7 @@ TEST(TextureFileOnWindows, CasesLeaveAFullImage)
         DeleteFileA(path.c_str());
         RemoveDirectoryA(path.c_str());
         if (c.kind == Bytes) {
-            writeBytes(path.c_str(), c.size);
+            writePatternFile(path, c.size);
         } else if (c.kind == Directory) {
             ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr));
         } else if (c.kind == Device) {
@@ -69,26 +53,7 @@ TEST(TextureFileOnWindows, CasesLeaveAFullImage)
                                     4096, 0, nullptr);
             ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
         }
-        std::memset(footImage.pixels, 0xee, full);  // stale bytes must go
-        testing::internal::CaptureStderr();
-        std::size_t got = loadTextureImage(footImage, path.c_str());
-        std::string err = testing::internal::GetCapturedStderr();
-
-        EXPECT_EQ(got, c.readBack);
-        std::size_t wrong = 0;
-        for (std::size_t i = 0; i < full; i++)
-            wrong += footImage.pixels[i] != (i < c.readBack ? pattern(i) : 0u);
-        EXPECT_EQ(wrong, 0u);
-        if (c.why) {
-            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-            EXPECT_NE(err.find(path), std::string::npos) << err;
-            EXPECT_NE(err.find(c.why), std::string::npos) << err;
-            EXPECT_NE(err.find("read " + std::to_string(c.readBack) + " of 98304 bytes"),
-                      std::string::npos)
-                << err;
-        } else {
-            EXPECT_EQ(err, "");
-        }
+        expectFootImageLoaded(path, c.readBack, c.why);
         if (pipe != INVALID_HANDLE_VALUE)
             CloseHandle(pipe);
         RemoveDirectoryA("foot-case.raw");

@@ -1,7 +1,10 @@
 // Words as they come through a pipe, and what the reader must make of
-// them: the same table on every platform.
+// them: the same table and the same check on every platform.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -45,4 +48,35 @@ inline std::vector<WordCase> wordCases()
         {"NUL first", std::string("\0vimpo", 6), WordRead::Ok, std::string("\0vimpo", 6), "",
          false},
     };
+}
+
+// The word buffer between guard bytes, to catch any write outside it.
+struct GuardedWord {
+    unsigned char before[32];
+    char word[passwordBufferSize];
+    unsigned char after[32];
+};
+
+// readWord on fd, which holds c.input, against what the case says: its
+// result, nothing written outside the buffer, and the word with its
+// terminator, or nothing kept at all.
+inline void expectWordAsInCase(int fd, const WordCase& c)
+{
+    GuardedWord g;
+    std::memset(&g, 0xa5, sizeof g);
+    int length = -1;
+    WordRead result = readWord(fd, g.word, &length);
+    EXPECT_EQ((int)result, (int)c.result);
+    for (unsigned char b : g.before)
+        ASSERT_EQ(b, 0xa5);
+    for (unsigned char b : g.after)
+        ASSERT_EQ(b, 0xa5);
+    if (result == WordRead::Ok) {
+        EXPECT_EQ(std::string(g.word, length), c.word);
+        EXPECT_EQ(g.word[length], '\0');
+    } else {
+        EXPECT_EQ(length, 0);
+        for (char b : g.word)
+            EXPECT_EQ(b, '\0');  // a word that does not fit is not kept
+    }
 }
