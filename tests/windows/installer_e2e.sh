@@ -16,27 +16,17 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 top=$(cd "$here/../.." && pwd)
 . "$here/../support/x11_helpers.sh"
 . "$here/../support/steps.sh"
+. "$here/../support/wine_scratch.sh"
 build=$(cd "${1:?usage: installer_e2e.sh BUILD_DIR [FOLDER]}" && pwd)
 chosen=${2:-}  # a Windows path, for /D=
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/mekaview-installer.XXXXXX")
+wine_scratch installer
 # Nothing of Wine's desktop integration lands in the real home, and no
 # menu entries are made for the shortcut.
 export HOME=$work/home WINEPREFIX=$work/prefix WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 mkdir -p "$HOME"
-pid=""
-fail_log=$work/err
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  "$wineserver" -k 2>/dev/null
-  [ -n "$pid" ] && wait "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 win() { "$wine" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
 # Waits for every process of the prefix to end.
 settle() { timeout 60 "$wineserver" -w || fail "Wine's processes did not end within 60 s"; }
@@ -57,10 +47,7 @@ registry() {
 cmd_line() { "$wine" cmd /c "$1" </dev/null >/dev/null; }
 
 step "a prefix of the test's own, each window an X window of its own"
-"$top/tools/windows/wine-prefix.sh" "$WINEPREFIX" >/dev/null || fail "no Wine prefix"
-# Without the shared virtual desktop Wine hands the window's icon to X.
-"$wine" reg delete 'HKCU\Software\Wine\Explorer' /v Desktop /f >/dev/null 2>&1 </dev/null
-settle
+wine_own_prefix
 registry >"$work/before.reg"
 
 step "README.txt's Wine commands, with ~/.wine the prefix, link the font and set Tahoma's fallback"

@@ -11,26 +11,16 @@ export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/../support/x11_helpers.sh"
 . "$here/../support/steps.sh"
+. "$here/../support/wine_scratch.sh"
 
 scenario=${1:?usage: wine_e2e.sh SCENARIO BIN_DIR WINEPREFIX}
 bin=$(cd "${2:?}" && pwd)
 # The prefix is made on first use, by whichever test comes first.
 "$here/../../tools/windows/wine-prefix.sh" "${3:?}" || exit 1
 export WINEPREFIX=$(cd "$3" && pwd) WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/mekaview-wine.XXXXXX")
-pid=""
-fail_log=$work/err
+wine_scratch wine
 poll_seconds=0.2
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  "$wineserver" -k 2>/dev/null
-  [ -n "$pid" ] && wait "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 on_fail() {
   import -window root "$work/../mekaview-wine-fail-$scenario.png" 2>/dev/null &&
@@ -208,10 +198,7 @@ full_stdout)
   ;;
 console_front)
   step "under openbox, each window an X window of its own (a prefix of the test's own)"
-  export WINEPREFIX=$work/prefix
-  "$here/../../tools/windows/wine-prefix.sh" "$WINEPREFIX" >/dev/null || fail "no Wine prefix"
-  "$wine" reg delete 'HKCU\Software\Wine\Explorer' /v Desktop /f >/dev/null 2>&1 </dev/null
-  "$wineserver" -w
+  wine_own_prefix
   CONSOLE=1 start mekaview.exe
   wait_for 5 frames_still || fail "the rest pose moves"
   step "at the prompt the console is the foreground window, on top of the program's for openbox"
