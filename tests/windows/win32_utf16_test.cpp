@@ -21,14 +21,21 @@ static std::string hexOf(const std::wstring& wide)
     return out;
 }
 
+namespace {
+
+// A text in UTF-8 and in UTF-16: the same text, or the one the other
+// becomes.
+struct Case {
+    const char* what;
+    std::string utf8;
+    std::wstring wide;
+};
+
+}  // namespace
+
 // Valid text both ways, unit for unit and byte for byte.
 TEST(Utf16, ValidTextBothWays)
 {
-    struct Case {
-        const char* what;
-        std::string utf8;
-        std::wstring wide;
-    };
     // clang-format off
     const Case cases[] = {
         {"empty",         "",                              L""},
@@ -49,11 +56,6 @@ TEST(Utf16, ValidTextBothWays)
 
 TEST(Utf16, BadBytesBecomeReplacementCharacters)
 {
-    struct Case {
-        const char* what;
-        std::string utf8;
-        std::wstring wide;
-    };
     // clang-format off
     const Case cases[] = {
         {"no UTF-8 byte",          "a\xff" "b",       L"a\xfffd" L"b"},
@@ -69,17 +71,12 @@ TEST(Utf16, BadBytesBecomeReplacementCharacters)
 
 TEST(Utf16, LoneSurrogatesBecomeReplacementCharacters)
 {
-    struct Case {
-        const char* what;
-        std::wstring wide;
-        std::string utf8;
-    };
     // clang-format off
     const Case cases[] = {
-        {"high alone",         L"\xd83e",               "\xef\xbf\xbd"},
-        {"low alone",          L"a\xdd16" L"b",         "a\xef\xbf\xbd" "b"},
-        {"high before ASCII",  L"\xd83e" L"x",          "\xef\xbf\xbd" "x"},
-        {"pair the wrong way", L"\xdd16\xd83e",         "\xef\xbf\xbd\xef\xbf\xbd"},
+        {"high alone",         "\xef\xbf\xbd",               L"\xd83e"},
+        {"low alone",          "a\xef\xbf\xbd" "b",          L"a\xdd16" L"b"},
+        {"high before ASCII",  "\xef\xbf\xbd" "x",           L"\xd83e" L"x"},
+        {"pair the wrong way", "\xef\xbf\xbd\xef\xbf\xbd",   L"\xdd16\xd83e"},
     };
     // clang-format on
     for (const Case& c : cases)
