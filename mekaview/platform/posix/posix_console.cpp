@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -21,6 +22,7 @@
 #include "platform/desktop.h"
 #include "platform/message_box.h"
 #include "platform/system.h"
+#include "posix_terminal_text.h"
 
 // The signals that would stop or end the program while echo is off: those
 // a login prompt catches, then the others whose default action ends the
@@ -310,6 +312,27 @@ static void dropLine()
     wipeBytes(&console.line, sizeof console.line);
 }
 
+// The dialog gives UTF-8; the terminal, and the setting, are in the
+// locale's character set. The typed bytes are converted, so a word
+// matches from the dialog exactly when it matches from the terminal; one
+// the set cannot hold is the end of input, a wrong word.
+static void inLocaleCharset(DialogLine* line)
+{
+    std::string typed(line->bytes, line->length - 1);  // without the newline
+    std::string converted;
+    bool held = localeTextExactly(typed, &converted) && converted.size() < dialogLineSize;
+    wipeBytes(&typed[0], typed.size());
+    wipeBytes(line->bytes, sizeof line->bytes);
+    line->length = 0;
+    if (held) {
+        std::memcpy(line->bytes, converted.data(), converted.size());
+        line->bytes[converted.size()] = '\n';
+        line->length = converted.size() + 1;
+    }
+    if (!converted.empty())
+        wipeBytes(&converted[0], converted.size());
+}
+
 // The dialog, once a moment. Cancel, or a line too long to hold, is the
 // end of input; a backend without a dialog leaves the word to the fd.
 static void askDialog(const char* prompt)
@@ -330,6 +353,8 @@ static void askDialog(const char* prompt)
     }
     line.given = true;
     line.next = 0;
+    if (line.length > 0)
+        inLocaleCharset(&line);
 }
 
 bool consoleBegin(int fd)
