@@ -103,11 +103,26 @@ static void drainEvents()
 
 // ---- the box ----
 
+// A window manager cuts a title wider than the window's bar, with its
+// buttons ("使…" under openbox, the boxes' texts being short): each box
+// and dialog is at least as wide as its title in GTK's font, with room for
+// a bar's icon and three buttons.
+static void fitTitle(GtkWidget* window, const char* titleUtf8)
+{
+    PangoLayout* layout = gtk_widget_create_pango_layout(window, titleUtf8);
+    int width = 0, height = 0;
+    pango_layout_get_pixel_size(layout, &width, &height);
+    g_object_unref(layout);
+    const int barButtons = 4 * height + 60;  // icon, three buttons, margins
+    gtk_widget_set_size_request(window, 2 * width + barButtons, -1);
+}
+
 static void runGtkBox(const char* titleUtf8, const char* textUtf8)
 {
     GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_OTHER,
                                                GTK_BUTTONS_OK, "%s", textUtf8);
     gtk_window_set_title(GTK_WINDOW(dialog), titleUtf8);
+    fitTitle(dialog, titleUtf8);
     gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
     // No owner window, so nothing ties it to the program's window: keep it
     // above, or a click on that window would bury it.
@@ -128,6 +143,7 @@ static WordDialog askGtkWord(const char* titleUtf8, const char* promptUtf8, char
         gtk_dialog_new_with_buttons(titleUtf8, nullptr, GTK_DIALOG_MODAL, "_Cancel",
                                     GTK_RESPONSE_CANCEL, "_OK", GTK_RESPONSE_OK, nullptr);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+    fitTitle(dialog, titleUtf8);
     gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
     gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);  // as the box
     GtkWidget* area = gtk_dialog_get_content_area(GTK_DIALOG(dialog));
