@@ -20,7 +20,7 @@ run_packages=(
 test_packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-apps imagemagick locales
-  openbox wmctrl mutter xwayland dbus-daemon desktop-file-utils
+  openbox wmctrl mutter kwin-x11 xfwm4 xwayland dbus-daemon desktop-file-utils
   clang libclang-rt-14-dev clang-format valgrind
   debhelper dpkg-dev lintian debootstrap appstream man-db
   emscripten binaryen chromium firefox-esr webkit2gtk-driver

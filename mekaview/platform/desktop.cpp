@@ -56,6 +56,12 @@ bool desktopModal()
     return desktop.modalDepth > 0;
 }
 
+void desktopRecallBox()
+{
+    if (desktop.backend)
+        desktop.backend->recallBox();
+}
+
 // ---- the loop while the console is read ----
 
 bool desktopWaitForInput(int fd)

@@ -47,3 +47,7 @@ void desktopEndModal();
 
 // Whether a menu or a box is up.
 bool desktopModal();
+
+// A click or key on the program's window was dropped while a menu or box
+// is up: a box that went behind the window comes back in front of it.
+void desktopRecallBox();

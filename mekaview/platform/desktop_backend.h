@@ -66,19 +66,25 @@ struct DesktopBackend {
     bool (*runMenu)(const std::vector<MenuRecord>& menus, int root, int* menuId, int* value);
 
     // A modal box with the title, the text and one OK button, owned by no
-    // window and kept above the program's window; calls
-    // host->turnLoopWhileModal(false) while it is up and returns once
-    // dismissed.
+    // window, in front of the program's window with the keyboard (but above
+    // no other program's); calls host->turnLoopWhileModal(false) while it is
+    // up and returns once dismissed.
     void (*runBox)(const char* titleUtf8, const char* textUtf8);
 
     // A modal dialog with the title, the prompt, an entry that hides what is
-    // typed, OK and Cancel, kept above the program's window like the box;
+    // typed, OK and Cancel, in front of the program's window like the box;
     // calls host->turnLoopWhileModal(false) while it is up. Typed: the
     // entry's text (UTF-8, no terminator) is in bytes, as far as capacity
     // holds it, and *length is its whole length, which may be more. The
     // entry is wiped before it returns, whatever the answer.
     WordDialog (*askWord)(const char* titleUtf8, const char* promptUtf8, char* bytes,
                           std::size_t capacity, std::size_t* length);
+
+    // A click or a key reached the program's window while a box or the word
+    // dialog is up (and was dropped there): the box comes back in front of
+    // the window with the keyboard. Nothing where none is up, or where the
+    // box cannot go behind the window (noRecall).
+    void (*recallBox)();
 };
 
 // Starts a backend, once, with every menu label and box text the program
@@ -111,6 +117,9 @@ int glutMenuOf(int id);
 
 // menuStep of a backend that builds its menus from the whole tree.
 inline void ignoreMenuStep(const std::vector<MenuRecord>&, MenuStep, int) {}
+
+// recallBox of a backend whose boxes never go behind the program's window.
+inline void noRecall() {}
 
 // askWord of a backend with no word dialog: the console reads the word.
 inline WordDialog noWordDialog(const char*, const char*, char*, std::size_t, std::size_t*)

@@ -94,8 +94,8 @@ static void printBox(const char* titleUtf8, const char* textUtf8)
     std::fflush(stderr);
 }
 
-const DesktopBackend glutDesktopBackend = {"freeglut",  glutMenuStep, attachGlutMenus,
-                                           runGlutMenu, printBox,     noWordDialog};
+const DesktopBackend glutDesktopBackend = {"freeglut", glutMenuStep, attachGlutMenus, runGlutMenu,
+                                           printBox,   noWordDialog, noRecall};
 
 const DesktopBackend* startGlutDesktop(const DesktopHost*, const std::vector<std::string>&,
                                        std::string*)

@@ -13,22 +13,35 @@ struct InputGate {
 };
 static InputGate gate;
 
+// Input the window dropped while a box is up: the user is looking for the
+// box, which may be behind the window.
+static bool dropped()
+{
+    if (!desktopModal())
+        return false;
+    desktopRecallBox();
+    return true;
+}
+
 static void gatedKey(unsigned char key, int x, int y)
 {
-    if (!desktopModal() && gate.key)
+    if (!dropped() && gate.key)
         gate.key(key, x, y);
 }
 
 static void gatedSpecial(int key, int x, int y)
 {
-    if (!desktopModal() && gate.special)
+    if (!dropped() && gate.special)
         gate.special(key, x, y);
 }
 
 static void gatedMouse(int button, int state, int x, int y)
 {
-    if (desktopModal())
+    if (desktopModal()) {
+        if (state == GLUT_DOWN)
+            desktopRecallBox();
         return;
+    }
     // The menu opens when the right button is released: opened on the
     // press, it would lose its pointer grab to freeglut's implicit grab of
     // the button.

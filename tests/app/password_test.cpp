@@ -175,7 +175,8 @@ const DesktopBackend* startAnswering(const DesktopHost*, const std::vector<std::
                                            glutDesktopBackend.attachMenus,
                                            glutDesktopBackend.runMenu,
                                            noBox,
-                                           answerDialog};
+                                           answerDialog,
+                                           noRecall};
     return &backend;
 }
 

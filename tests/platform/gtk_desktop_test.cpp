@@ -1,11 +1,13 @@
 // The GTK backend against real GTK: the fonts cover every text; the box is a
-// modal dialog with one OK button, owned by no window and kept above; the
+// modal dialog with one OK button, owned by no window, kept above nothing,
+// with the keyboard, taken back from the program's window; the
 // program's loop keeps turning under the box and the menu; GTK's note about
 // owner-less dialogs is kept off the console.
 // gtest first: X11 defines names such as None and Bool as macros.
 #include <gtest/gtest.h>
 
 #include <GL/freeglut.h>
+#include <GL/glx.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <gdk/gdkx.h>
@@ -54,6 +56,8 @@ struct SeenDialog {
     int buttons = 0;
     std::string buttonLabel;
     bool okButton = false;
+    unsigned long userTime = 0;
+    bool focused = false;
 };
 
 SeenDialog seen;
@@ -93,6 +97,65 @@ bool asksToStayAbove(GtkWidget* widget)
     return found;
 }
 
+// A CARDINAL property of an X window, or 0.
+unsigned long cardinal(Display* display, Window window, const char* name)
+{
+    Atom type;
+    int format;
+    unsigned long count = 0, after, value = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+        data) {
+        if (count == 1 && format == 32)
+            value = ((unsigned long*)data)[0];
+        XFree(data);
+    }
+    return value;
+}
+
+// The user time the window manager is to weigh, on the window or on the
+// window it names for it (_NET_WM_USER_TIME_WINDOW).
+unsigned long userTimeOf(GtkWidget* widget)
+{
+    GdkWindow* window = gtk_widget_get_window(widget);
+    Display* display = GDK_DISPLAY_XDISPLAY(gdk_window_get_display(window));
+    Window xid = GDK_WINDOW_XID(window);
+    unsigned long time = cardinal(display, xid, "_NET_WM_USER_TIME");
+    Window other = cardinal(display, xid, "_NET_WM_USER_TIME_WINDOW");
+    return time || !other ? time : cardinal(display, other, "_NET_WM_USER_TIME");
+}
+
+// Whether the keyboard is on the window or a window inside it.
+bool hasKeyboard(GtkWidget* widget)
+{
+    GdkWindow* window = gtk_widget_get_window(widget);
+    Display* display = GDK_DISPLAY_XDISPLAY(gdk_window_get_display(window));
+    Window focus = 0, root, parent, *children = nullptr;
+    int revert;
+    unsigned int count;
+    XGetInputFocus(display, &focus, &revert);
+    while (focus && focus != PointerRoot && focus != GDK_WINDOW_XID(window)) {
+        if (!XQueryTree(display, focus, &root, &parent, &children, &count))
+            return false;
+        if (children)
+            XFree(children);
+        focus = parent == root ? 0 : parent;
+    }
+    return focus == GDK_WINDOW_XID(window);
+}
+
+GtkWindow* dialogUp()
+{
+    GtkWindow* found = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* w = windows; w; w = w->next)
+        if (GTK_IS_DIALOG(w->data) && gtk_widget_get_visible(GTK_WIDGET(w->data)))
+            found = GTK_WINDOW(w->data);
+    g_list_free(windows);
+    return found;
+}
+
 // Runs inside gtk_dialog_run's loop: looks at the dialog, then presses OK.
 gboolean answerDialog(gpointer)
 {
@@ -110,6 +173,8 @@ gboolean answerDialog(gpointer)
         seen.modal = gtk_window_get_modal(window);
         seen.transient = gtk_window_get_transient_for(window) != nullptr;
         seen.above = asksToStayAbove(GTK_WIDGET(window));
+        seen.userTime = userTimeOf(GTK_WIDGET(window));
+        seen.focused = hasKeyboard(GTK_WIDGET(window));
         gtk_container_forall(GTK_CONTAINER(window), countButtons, nullptr);
         seen.okButton = gtk_dialog_get_widget_for_response(GTK_DIALOG(window), GTK_RESPONSE_OK) != nullptr;
         gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_OK);
@@ -142,7 +207,7 @@ bool countIdleStep()
     return true;
 }
 
-TEST(GtkDesktop, TheBoxIsAModalOwnerlessDialogKeptAboveWithOneOkButton)
+TEST(GtkDesktop, TheBoxIsAModalOwnerlessDialogWithOneOkButtonThatTakesTheKeyboard)
 {
     ASSERT_EQ(startGtk(), &gtkDesktopBackend);
     glutDisplayFunc(countFrame);
@@ -157,7 +222,11 @@ TEST(GtkDesktop, TheBoxIsAModalOwnerlessDialogKeptAboveWithOneOkButton)
     EXPECT_EQ(seen.text, big5ToUtf8(aboutText()));
     EXPECT_TRUE(seen.modal);
     EXPECT_FALSE(seen.transient);  // no owner window
-    EXPECT_TRUE(seen.above);
+    EXPECT_FALSE(seen.above);      // not over other programs
+    // Mapped with a user time, so that focus-stealing prevention lets it
+    // have the keyboard, and given it where no window manager runs.
+    EXPECT_GT(seen.userTime, 0u);
+    EXPECT_TRUE(seen.focused);
     EXPECT_EQ(seen.buttons, 1);
     EXPECT_EQ(seen.buttonLabel, "_OK");
     EXPECT_TRUE(seen.okButton);
@@ -167,6 +236,37 @@ TEST(GtkDesktop, TheBoxIsAModalOwnerlessDialogKeptAboveWithOneOkButton)
     EXPECT_GE(frames, 1);
     EXPECT_EQ(idleSteps, 0);
     desktopSetIdleRunner(nullptr);
+}
+
+// The program's window takes the keyboard while the box is up, as a window
+// manager gives it on a click or a restore; then the box is looked at.
+gboolean focusProgramWindow(gpointer)
+{
+    Display* display = glXGetCurrentDisplay();
+    XSetInputFocus(display, glXGetCurrentDrawable(), RevertToParent, CurrentTime);
+    XSync(display, False);
+    return G_SOURCE_REMOVE;
+}
+gboolean lookAndAnswer(gpointer)
+{
+    GtkWindow* window = dialogUp();
+    if (!window)
+        return G_SOURCE_REMOVE;
+    seen.found = true;
+    seen.focused = hasKeyboard(GTK_WIDGET(window));
+    gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_OK);
+    return G_SOURCE_REMOVE;
+}
+
+TEST(GtkDesktop, TheBoxTakesTheKeyboardBackFromTheProgramsWindow)
+{
+    ASSERT_EQ(startGtk(), &gtkDesktopBackend);
+    seen = SeenDialog();
+    g_timeout_add(300, focusProgramWindow, nullptr);
+    g_timeout_add(900, lookAndAnswer, nullptr);
+    showMessageBox(boxTitle, aboutText());
+    ASSERT_TRUE(seen.found);
+    EXPECT_TRUE(seen.focused);
 }
 
 gboolean closeMenu(gpointer)

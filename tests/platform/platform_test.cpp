@@ -247,6 +247,51 @@ TEST(ModalInput, NestedBoxesKeepInputDroppedUntilTheOuterOneEnds)
     EXPECT_EQ(keys, 1);
 }
 
+// A box that went behind the window is called back by each key, special
+// key and button press the window drops, not by a release, and only while
+// the box is up.
+int recalls;
+void countRecall()
+{
+    recalls++;
+}
+const DesktopBackend* startCountingRecalls(const DesktopHost*, const std::vector<std::string>&,
+                                           std::string*)
+{
+    static const DesktopBackend backend = {"counting recalls",
+                                           glutDesktopBackend.menuStep,
+                                           glutDesktopBackend.attachMenus,
+                                           glutDesktopBackend.runMenu,
+                                           glutDesktopBackend.runBox,
+                                           noWordDialog,
+                                           countRecall};
+    return &backend;
+}
+
+TEST(ModalInput, DroppedKeysAndPressesCallTheBoxBack)
+{
+    static const DesktopStart start = {startCountingRecalls, false};
+    desktopUseStart(&start);
+    ASSERT_STREQ(desktopBackend()->name, "counting recalls");
+    desktopKeyboardFunc(countKey);
+    desktopMouseFunc(countMouse);
+    desktopSpecialFunc(countSpecial);
+    recalls = 0;
+    desktopBeginModal();
+    sendToWindow(KeyPress, XK_a);
+    sendToWindow(ButtonPress, 1);
+    sendToWindow(ButtonRelease, 1);
+    sendToWindow(KeyPress, XK_Left);
+    pumpEvents(5);
+    desktopEndModal();
+    EXPECT_EQ(recalls, 3);
+    sendToWindow(KeyPress, XK_a);
+    sendToWindow(ButtonPress, 1);
+    pumpEvents(5);
+    EXPECT_EQ(recalls, 3);
+    desktopUseStart(nullptr);
+}
+
 int boxesSeen;
 void seeBox(const char*, const char*) { boxesSeen++; }
 
@@ -272,8 +317,8 @@ bool chooseNothing(const std::vector<MenuRecord>&, int, int*, int*)
 {
     return false;
 }
-const DesktopBackend withMenus = {"with menus",  ignoreMenuStep, opensOnRelease,
-                                  chooseNothing, seeBox,         noWordDialog};
+const DesktopBackend withMenus = {"with menus", ignoreMenuStep, opensOnRelease, chooseNothing,
+                                  seeBox,       noWordDialog,   noRecall};
 
 const DesktopBackend* withoutMenus()
 {
@@ -282,7 +327,8 @@ const DesktopBackend* withoutMenus()
                                            glutDesktopBackend.attachMenus,
                                            glutDesktopBackend.runMenu,
                                            seeBox,
-                                           noWordDialog};
+                                           noWordDialog,
+                                           noRecall};
     return &backend;
 }
 const DesktopBackend* glutBackend()

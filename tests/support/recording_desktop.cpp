@@ -21,7 +21,8 @@ static const DesktopBackend* startRecording(const DesktopHost*, const std::vecto
                                              glutDesktopBackend.attachMenus,
                                              glutDesktopBackend.runMenu,
                                              recordBox,
-                                             noWordDialog};
+                                             noWordDialog,
+                                             noRecall};
     return &recording;
 }
 

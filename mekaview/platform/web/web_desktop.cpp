@@ -100,8 +100,9 @@ static bool attachWebMenus(const std::vector<MenuRecord>&, int)
     return true;
 }
 
-static const DesktopBackend webDesktopBackend = {"page",     ignoreMenuStep, attachWebMenus,
-                                                 runWebMenu, runWebBox,      askWebWord};
+// The page's boxes are in the page itself, over the canvas.
+static const DesktopBackend webDesktopBackend = {"page",    ignoreMenuStep, attachWebMenus, runWebMenu,
+                                                 runWebBox, askWebWord,     noRecall};
 
 static const DesktopBackend* startWeb(const DesktopHost* host, const std::vector<std::string>&,
                                       std::string*)

@@ -162,8 +162,9 @@ static bool attachWin32Menus(const std::vector<MenuRecord>&, int)
     return true;
 }
 
-static const DesktopBackend win32DesktopBackend = {"Win32",      ignoreMenuStep, attachWin32Menus,
-                                                   runWin32Menu, runWin32Box,    noWordDialog};
+static const DesktopBackend win32DesktopBackend = {"Win32",     ignoreMenuStep, attachWin32Menus,
+                                                   runWin32Menu, runWin32Box, noWordDialog,
+                                                   noRecall};
 
 static const DesktopBackend* startWin32(const DesktopHost* host, const std::vector<std::string>&,
                                         std::string*)

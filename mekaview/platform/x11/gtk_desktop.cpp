@@ -3,6 +3,8 @@
 // its X11 backend, on the same display as the GLUT window, also in a
 // Wayland session (through Xwayland): a Wayland pop-up needs a parent
 // surface of GTK's own, which the GLUT window is not.
+#include <GL/glx.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <cstdlib>
@@ -24,6 +26,9 @@ struct GtkState {
     int chosenValue;
     bool menuOpen;
     bool inMenuLoop;
+    GtkWidget* upFront;    // the box or word dialog up, kept in front of the program's window
+    Window programWindow;  // freeglut's window, watched from GDK's connection
+    guint recallSource;
 };
 static GtkState gtk;
 
@@ -36,6 +41,8 @@ static void filterGtkMessage(const gchar* domain, GLogLevelFlags level, const gc
         return;
     g_log_default_handler(domain, level, message, data);
 }
+
+static void watchProgramWindow();
 
 static const DesktopBackend* startGtk(const DesktopHost* host,
                                       const std::vector<std::string>& textsUtf8, std::string* cause)
@@ -54,6 +61,7 @@ static const DesktopBackend* startGtk(const DesktopHost* host,
         return nullptr;
     }
     g_log_set_handler("Gtk", G_LOG_LEVEL_MESSAGE, filterGtkMessage, nullptr);
+    watchProgramWindow();
     reportFontCoverage(textsUtf8);
     return &gtkDesktopBackend;
 }
@@ -101,6 +109,97 @@ static void drainEvents()
         gtk_main_iteration();
 }
 
+// ---- a box in front of the program's window, with the keyboard ----
+
+// GTK saw none of the events that asked for a box (freeglut got them), so
+// the user time a window manager weighs against focus stealing is asked of
+// the X server: its time now, at or just after the event's.
+static guint32 serverTime(GtkWidget* window)
+{
+    gtk_widget_realize(window);
+    return gdk_x11_get_server_time(gtk_widget_get_window(window));
+}
+
+// Maps the window with that time as its _NET_WM_USER_TIME, or, mapped,
+// raises it and asks for the keyboard with it (_NET_ACTIVE_WINDOW, or the
+// focus set at once where no window manager runs).
+static void bringToFront(GtkWidget* window)
+{
+    guint32 time = serverTime(window);
+    gdk_x11_window_set_user_time(gtk_widget_get_window(window), time);
+    gtk_window_present_with_time(GTK_WINDOW(window), time);
+}
+
+// Once mapped, asked again: with no window manager nothing else gives it
+// the keyboard.
+static gboolean onBoxMapped(GtkWidget* window, GdkEvent*, gpointer)
+{
+    bringToFront(window);
+    return FALSE;
+}
+
+static gboolean recallOnce(gpointer)
+{
+    gtk.recallSource = 0;
+    if (gtk.upFront)
+        bringToFront(gtk.upFront);
+    return G_SOURCE_REMOVE;
+}
+
+// The box has no owner window, so a window manager stacks it on its own:
+// when the program's window gets the keyboard (a click on it, a restore
+// after a minimise) or is mapped again, the box comes back in front.
+static GdkFilterReturn onProgramWindowEvent(GdkXEvent* native, GdkEvent*, gpointer)
+{
+    const XEvent* event = static_cast<const XEvent*>(native);
+    if (!gtk.upFront || !gtk.programWindow || event->xany.window != gtk.programWindow)
+        return GDK_FILTER_CONTINUE;
+    bool focused =
+        event->type == FocusIn &&
+        (event->xfocus.mode == NotifyNormal || event->xfocus.mode == NotifyWhileGrabbed) &&
+        event->xfocus.detail != NotifyPointer && event->xfocus.detail != NotifyInferior;
+    if ((focused || event->type == MapNotify) && !gtk.recallSource)
+        gtk.recallSource = g_idle_add(recallOnce, nullptr);
+    return GDK_FILTER_CONTINUE;
+}
+
+// freeglut's window is the current GLX drawable; GDK's own connection asks
+// for its focus and map events beside freeglut's.
+static void watchProgramWindow()
+{
+    GdkDisplay* display = gdk_display_get_default();
+    gtk.programWindow = glXGetCurrentDrawable();
+    if (!gtk.programWindow)
+        return;
+    gdk_x11_display_error_trap_push(display);
+    XSelectInput(GDK_DISPLAY_XDISPLAY(display), gtk.programWindow,
+                 FocusChangeMask | StructureNotifyMask);
+    if (gdk_x11_display_error_trap_pop(display))
+        gtk.programWindow = 0;
+    gdk_window_add_filter(nullptr, onProgramWindowEvent, nullptr);
+}
+
+// A click or key the program's window dropped while the box is up.
+static void recallGtkBox()
+{
+    if (gtk.upFront)
+        bringToFront(gtk.upFront);
+}
+
+// Runs the dialog in front of the program's window until it answers.
+static gint runInFront(GtkWidget* dialog)
+{
+    GtkWidget* before = gtk.upFront;
+    gtk.upFront = dialog;
+    g_signal_connect(dialog, "map-event", G_CALLBACK(onBoxMapped), nullptr);
+    bringToFront(dialog);
+    startTurning(false);
+    gint response = gtk_dialog_run(GTK_DIALOG(dialog));
+    stopTurning();
+    gtk.upFront = before;
+    return response;
+}
+
 // ---- the box ----
 
 // A window manager cuts a title wider than the window's bar, with its
@@ -124,12 +223,7 @@ static void runGtkBox(const char* titleUtf8, const char* textUtf8)
     gtk_window_set_title(GTK_WINDOW(dialog), titleUtf8);
     fitTitle(dialog, titleUtf8);
     gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
-    // No owner window, so nothing ties it to the program's window: keep it
-    // above, or a click on that window would bury it.
-    gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
-    startTurning(false);
-    gtk_dialog_run(GTK_DIALOG(dialog));
-    stopTurning();
+    runInFront(dialog);
     gtk_widget_destroy(dialog);
     drainEvents();
 }
@@ -145,7 +239,6 @@ static WordDialog askGtkWord(const char* titleUtf8, const char* promptUtf8, char
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
     fitTitle(dialog, titleUtf8);
     gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
-    gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);  // as the box
     GtkWidget* area = gtk_dialog_get_content_area(GTK_DIALOG(dialog));
     gtk_container_set_border_width(GTK_CONTAINER(area), 12);
     gtk_box_set_spacing(GTK_BOX(area), 6);
@@ -160,9 +253,7 @@ static WordDialog askGtkWord(const char* titleUtf8, const char* promptUtf8, char
     gtk_widget_show_all(area);
     gtk_widget_grab_focus(entry);
 
-    startTurning(false);
-    gint response = gtk_dialog_run(GTK_DIALOG(dialog));
-    stopTurning();
+    gint response = runInFront(dialog);
 
     WordDialog answer = WordDialog::Cancelled;
     *length = 0;
@@ -284,8 +375,8 @@ static bool attachGtkMenus(const std::vector<MenuRecord>&, int)
     return true;
 }
 
-const DesktopBackend gtkDesktopBackend = {"GTK",      ignoreMenuStep, attachGtkMenus,
-                                          runGtkMenu, runGtkBox,      askGtkWord};
+const DesktopBackend gtkDesktopBackend = {"GTK",     ignoreMenuStep, attachGtkMenus, runGtkMenu,
+                                          runGtkBox, askGtkWord,     recallGtkBox};
 
 // The module's one export: the program opens it on first use, so that
 // start-up pays for none of GTK's libraries.
