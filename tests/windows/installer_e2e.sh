@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, in a Wine prefix of its own: made by
 # make-installer.sh from the build, `setup.exe /S` (with /D=FOLDER if
-# given) exits 0 and installs the files into Program Files or FOLDER, a
+# given) exits 0 and installs the files into Program Files or FOLDER
+# (where a second setup.exe /S, with no /D, installs over FOLDER again), a
 # Start-menu shortcut (its target, working folder and icon read back
 # through the shell) and the uninstall key; mekaview started as the
 # shortcut says draws the textured robot, its window carries the program's
@@ -128,6 +129,19 @@ for pair in "DisplayName=mekaview" "DisplayVersion=$version" "Publisher=the meka
 done
 size=$(value EstimatedSize)
 [ $((size)) -gt 0 ] 2>/dev/null || fail "EstimatedSize is '$size'"
+
+if [ -n "$chosen" ]; then
+  step "setup.exe /S again, with no /D: the earlier folder is the one offered, installed over"
+  "$wine" "$setup" /S </dev/null >/dev/null 2>"$work/setup-err"
+  status=$?
+  settle
+  [ "$status" = 0 ] || fail "exit status $status: $(cat "$work/setup-err")"
+  default=$("$wine" winepath -u 'C:\Program Files\mekaview' 2>/dev/null </dev/null)
+  [ ! -e "${default%/}" ] || fail "installed into C:\Program Files\mekaview, not over $folder_win"
+  [ "$(value InstallLocation)" = "$folder_win" ] || fail "InstallLocation is '$(value InstallLocation)'"
+  [ "$(cd "$folder" 2>/dev/null && find . -type f | sed 's|^\./||' | LC_ALL=C sort)" = "$expected" ] ||
+    fail "the install folder holds: $(cd "$folder" 2>/dev/null && find . -type f)"
+fi
 
 step "mekaview started as the shortcut says draws the textured robot"
 (cd "$("$wine" winepath -u "$start_in" 2>/dev/null </dev/null)" &&

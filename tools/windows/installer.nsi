@@ -20,6 +20,11 @@ RequestExecutionLevel admin
 Name "mekaview ${VERSION}"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\mekaview"
+; An earlier install's folder, from its uninstall key, is the one offered
+; (and the one a silent run takes), so installing again goes over it
+; instead of leaving it orphaned. The stub is 64-bit: the key is read in
+; the 64-bit view it was written in.
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "mekaview ${VERSION}"
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=1033 "ProductName" "mekaview"
