@@ -5,8 +5,11 @@
 // the probe's picture at ratio 1: each average within the range of the
 // ratio-1 pixel and its eight neighbours (an edge may fall a device pixel
 // either way), give or take 5 % of the range, and at most 0.1 % of the
-// pixels off. (Not the wireframe: WebGL draws its lines a device pixel
-// wide at any ratio, so at 2 they are half as wide.) With a fixed window (the program's 1200 x 600 shown in a
+// pixels off. (Not the wireframe, whose lines fall on other pixels.) The
+// wireframe's lines are GL's width in the window's pixels at any ratio:
+// at 1, 2 and 3 they cover the same share of the picture, give or take
+// 15 % (WebGL's own lines, a device pixel wide, covered 68 % at 2, less
+// at 3). With a fixed window (the program's 1200 x 600 shown in a
 // 600 x 300 CSS px box), the ratio-2 picture is the ratio-1 one exactly.
 'use strict';
 const assert = require('assert');
@@ -76,12 +79,26 @@ function outsideNeighbours(scaled, image, tolerance) {
   return count;
 }
 
+// The share of the picture's pixels that are not the background (its top
+// right corner, which no view draws into).
+function lineShare(image) {
+  const at = (image.width - 1) * 3;
+  const bg = image.rgb.subarray(at, at + 3);
+  let count = 0;
+  for (let i = 0; i < image.rgb.length; i += 3)
+    if (Math.max(Math.abs(image.rgb[i] - bg[0]), Math.abs(image.rgb[i + 1] - bg[1]),
+                 Math.abs(image.rgb[i + 2] - bg[2])) > 0.05 * 255)
+      count++;
+  return count / (image.width * image.height);
+}
+
 (async () => {
   const files = lib.programPage;
   const one = await lib.openPage(path.resolve(opts.probe), files);
-  let two;
+  let two, three;
   try {
     two = await lib.openPage(path.resolve(opts.probe), files, {deviceScaleFactor: 2});
+    three = await lib.openPage(path.resolve(opts.probe), files, {deviceScaleFactor: 3});
     const cases = states.map((state) => [`${state}: at ratio 2, the ratio-1 frame, sharper`, async () => {
       const base = await probeFrame(one, state);
       assert.deepStrictEqual([base.box.width, base.box.height], [1200, 600]);
@@ -95,6 +112,16 @@ function outsideNeighbours(scaled, image, tolerance) {
       assert.ok(off <= allowed, `${off} pixels off (at most ${allowed})`);
       console.log(`       ${state}: ${off} of ${base.image.width * base.image.height} pixels off`);
     }]);
+    cases.push(['the wireframe at ratio 1, 2 and 3: lines as wide in CSS pixels', async () => {
+      const base = lineShare((await probeFrame(one, 'wireframe')).image);
+      assert.ok(base > 0.01, `ratio 1: lines on ${base} of the picture`);
+      for (const [ratio, browser] of [[2, two], [3, three]]) {
+        const share = lineShare((await probeFrame(browser, 'wireframe')).image);
+        console.log(`       ratio ${ratio}: lines on ${(share / base).toFixed(3)} of ratio 1's share`);
+        assert.ok(Math.abs(share / base - 1) <= 0.15,
+                  `ratio ${ratio}: lines on ${share.toFixed(4)} of the picture, ${base.toFixed(4)} at 1`);
+      }
+    }]);
     cases.push(['a fixed window in a box half its size, at ratio 2: the ratio-1 frame exactly', async () => {
       const base = await probeFrame(one, 'rest');
       const fixed = await probeFrame(two, 'rest', '&size=600x300&fixed=1');
@@ -104,8 +131,9 @@ function outsideNeighbours(scaled, image, tolerance) {
     await lib.runCases(cases);
   } finally {
     await one.close();
-    if (two)
-      await two.close();
+    for (const browser of [two, three])
+      if (browser)
+        await browser.close();
   }
 })().catch((e) => {
   console.error(`web_pixel_ratio: ${e.stack || e}`);

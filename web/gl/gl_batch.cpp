@@ -318,7 +318,7 @@ void flushBatch()
     }
     webglDraw(b.lines, gl.shadeModel == GL_FLAT, b.buffer, b.uploaded ? nullptr : b.vertices.data(),
               (int)b.vertices.size(), sameIndices ? nullptr : b.drawn.data(), b.drawnCount,
-              changed ? gl.uniforms : nullptr, gl.transforms, gl.transformCount);
+              changed ? gl.uniforms : nullptr, gl.transforms, gl.transformCount, gl.lineWidth);
     b.uploaded = true;
 }
 

@@ -30,7 +30,8 @@
 //   gl_state.cpp    glEnable glDisable (GL_LIGHTING, GL_LIGHT0, GL_LIGHT1,
 //                   GL_COLOR_MATERIAL, GL_TEXTURE_2D, GL_NORMALIZE,
 //                   GL_DEPTH_TEST, GL_CULL_FACE) glShadeModel glPolygonMode
-//                   glClearColor glClear glViewport glFlush glFinish
+//                   glLineWidth glClearColor glClear glViewport glFlush
+//                   glFinish
 // gl_batch.cpp (the batches: kept, compared, culled and drawn) and
 // gl_cut.cpp (primitives cut into triangles and lines) hold none.
 #pragma once
@@ -162,6 +163,7 @@ struct GlLayer {
     bool lighting, colorMaterial, texture2d, depthTest, cullFace, normalize;
     GLenum shadeModel;
     GLenum polygonMode;  // both faces: the programs never set them apart
+    float lineWidth;     // in the window's pixels
     GLenum texEnvMode;
     float texEnvColor[4];
     float sceneAmbient[4];

@@ -24,6 +24,7 @@ static GlLayer makeInitial()
     gl.current.normal[2] = 1;
     gl.shadeModel = GL_SMOOTH;
     gl.polygonMode = GL_FILL;
+    gl.lineWidth = 1;
     gl.texEnvMode = GL_MODULATE;
     set4(gl.sceneAmbient, 0.2f, 0.2f, 0.2f, 1);
     set4(gl.materialAmbient, 0.2f, 0.2f, 0.2f, 1);
@@ -142,6 +143,16 @@ void glPolygonMode(GLenum, GLenum mode)
         return;
     flushBatch();
     glLayer().polygonMode = mode;
+}
+
+// Lines are drawn this many of the window's pixels wide, whatever the
+// canvas's pixels are (gl_webgl.js).
+void glLineWidth(GLfloat width)
+{
+    if (!(width > 0) || width == glLayer().lineWidth)
+        return;
+    flushBatch();
+    glLayer().lineWidth = width;
 }
 
 // ---- the frame buffer ----

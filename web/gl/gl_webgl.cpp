@@ -11,10 +11,11 @@ EM_JS(int, jsTransformLimit, (), { return mekaGL.transformLimit; });
 EM_JS(int, jsRestored, (), { return mekaGL.restored; });
 EM_JS(void, jsDraw,
       (int lines, int flat, int buffer, const void* vertices, int vertexCount, const void* indices,
-       int indexCount, const float* uniforms, const float* transforms, int transformCount),
+       int indexCount, const float* uniforms, const float* transforms, int transformCount,
+       double lineWidth),
       {
           mekaGL.draw(lines, flat, buffer, vertices, vertexCount, indices, indexCount, uniforms,
-                      transforms, transformCount);
+                      transforms, transformCount, lineWidth);
       });
 EM_JS(void, jsEnable, (int cap, int on), { mekaGL.enable(cap, on); });
 EM_JS(void, jsClear, (double r, double g, double b, double a, int mask),
@@ -46,14 +47,14 @@ int webglRestored()
 
 void webglDraw(bool lines, bool flat, int buffer, const BatchVertex* vertices, int vertexCount,
                const BatchIndex* indices, int indexCount, const float* uniforms,
-               const TransformMatrices* transforms, int transformCount)
+               const TransformMatrices* transforms, int transformCount, float lineWidth)
 {
     static_assert(sizeof(BatchVertex) == 40, "gl_webgl.js reads 40 bytes a vertex");
     static_assert(sizeof(BatchIndex) == 2, "gl_webgl.js reads 16-bit indices");
     static_assert(sizeof(TransformMatrices) == transformVectors * 16,
                   "gl_webgl.js reads 7 vectors a matrix");
     jsDraw(lines, flat, buffer, vertices, vertexCount, indices, indexCount, uniforms,
-           transforms ? transforms->modelView : nullptr, transformCount);
+           transforms ? transforms->modelView : nullptr, transformCount, lineWidth);
 }
 
 void webglEnable(GLenum cap, bool on)

@@ -56,14 +56,15 @@ int webglTransformLimit();
 // enables), and it is made again from what the layer keeps.
 int webglRestored();
 
-// Draws a batch's triangles (or lines): its vertices and indices are those
+// Draws a batch's triangles (or lines, `lineWidth` of the program's
+// window pixels wide): its vertices and indices are those
 // in WebGL buffers `buffer` (1, 2, ... a vertex and an index buffer for
 // each batch the layer keeps), each given anew first when `vertices` or
 // `indices` is not null; its matrices and uniforms (those last sent when
 // `uniforms` is null) with it.
 void webglDraw(bool lines, bool flat, int buffer, const BatchVertex* vertices, int vertexCount,
                const BatchIndex* indices, int indexCount, const float* uniforms,
-               const TransformMatrices* transforms, int transformCount);
+               const TransformMatrices* transforms, int transformCount, float lineWidth);
 void webglEnable(GLenum cap, bool on);
 void webglClear(const float color[4], GLbitfield mask);
 void webglViewport(int x, int y, int width, int height);

@@ -32,8 +32,11 @@ var mekaGL = {
   // (web/glut sets it), and the viewport the program last asked for.
   scale: [1, 1],
   programViewport: null,
+  deviceViewport: [0, 0, 1, 1],
   // Contexts given back after a loss.
   restored: 0,
+  // What the layer has switched on (enable), by GL constant.
+  enabled: {},
 
   vertexShader: `
     precision highp float;
@@ -44,6 +47,14 @@ var mekaGL = {
     layout(location = 2) in vec4 aColor;
     layout(location = 3) in vec2 aTexCoord;
     layout(location = 4) in float aTransform;
+  #if WIDE
+    // A corner of a wide line's quad: its vertex as above, the segment's
+    // other end and its transform, the side of the line the corner is on;
+    // and half the line's width across, in clip units a unit of w.
+    layout(location = 5) in vec4 aOther;
+    layout(location = 6) in float aSide;
+    uniform vec2 lineHalf;
+  #endif
     FLAT out vec4 vColor;
     out vec2 vTexCoord;
 
@@ -78,10 +89,20 @@ var mekaGL = {
     }
 
     void main() {
+      const int P = U_PROJECTION;
+      mat4 projection = mat4(u[P], u[P + 1], u[P + 2], u[P + 3]);
       int k = int(aTransform) * 7;
       vec4 eye = mat4(mv[k], mv[k + 1], mv[k + 2], mv[k + 3]) * vec4(aPosition, 1.0);
-      const int P = U_PROJECTION;
-      gl_Position = mat4(u[P], u[P + 1], u[P + 2], u[P + 3]) * eye;
+      gl_Position = projection * eye;
+  #if WIDE
+      // The corner: its vertex moved across the line's minor axis, half
+      // the width, as GL draws a wide line.
+      int m = int(aOther.w) * 7;
+      vec4 other = projection * mat4(mv[m], mv[m + 1], mv[m + 2], mv[m + 3]) * vec4(aOther.xyz, 1.0);
+      vec2 along = (other.xy / other.w - gl_Position.xy / gl_Position.w) / lineHalf;
+      vec2 across = abs(along.x) >= abs(along.y) ? vec2(0.0, lineHalf.y) : vec2(lineHalf.x, 0.0);
+      gl_Position.xy += aSide * across * gl_Position.w;
+  #endif
       vTexCoord = aTexCoord;
       if (!LIGHTING) {
         vColor = aColor;
@@ -132,8 +153,8 @@ var mekaGL = {
   // that names its program; worked out at every change of the uniforms, so
   // with no strings made.
   switchNames: ['FLAT', 'LIGHTING', 'TRACKS', 'LIGHT0', 'LIGHT1', 'NORMALIZE', 'LOCAL0', 'SPOT0',
-                'LOCAL1', 'SPOT1', 'TEXTURING'],
-  switches: function(flat) {
+                'LOCAL1', 'SPOT1', 'TEXTURING', 'WIDE'],
+  switches: function(flat, wide) {
     var u = this.uniforms, at = mekaUniforms, lights = at.lights, size = at.lightVectors;
     // Component c of vector v; of light i's vector v.
     var get = function(v, c) { return u[4 * v + c]; };
@@ -146,7 +167,7 @@ var mekaGL = {
     var on = [flat, lighting, lighting && get(at.switches, 3) != 0, light0, light1,
               lighting && get(at.material, 3) != 0, local0,
               local0 && light(0, at.light.cutoff, 0) != 180, local1,
-              local1 && light(1, at.light.cutoff, 0) != 180, texturing];
+              local1 && light(1, at.light.cutoff, 0) != 180, texturing, wide];
     // ENV_MODE above the switches
     var key = texturing ? (get(at.switches, 2) | 0) << on.length : 0;
     for (var i = 0; i < on.length; i++)
@@ -175,7 +196,8 @@ var mekaGL = {
     for (var i = 0; i < names.length; i++) {
       var on = (key & 1 << i) != 0;
       text += names[i] === 'FLAT' ? '#define FLAT ' + (on ? 'flat' : '') + '\n'
-                                  : '#define ' + names[i] + ' ' + on + '\n';
+            : names[i] === 'WIDE' ? '#define WIDE ' + (on ? 1 : 0) + '\n'  // for #if
+            : '#define ' + names[i] + ' ' + on + '\n';
     }
     return text;
   },
@@ -198,7 +220,8 @@ var mekaGL = {
     gl.useProgram(program);
     gl.uniform1i(gl.getUniformLocation(program, 'tex'), 0);
     return {program: program, u: gl.getUniformLocation(program, 'u'),
-            mv: gl.getUniformLocation(program, 'mv'), version: -1};
+            mv: gl.getUniformLocation(program, 'mv'),
+            lineHalf: gl.getUniformLocation(program, 'lineHalf'), version: -1};
   },
 
   // `vectors`, if not 0, caps the vertex uniforms the GL is taken to have,
@@ -238,6 +261,23 @@ var mekaGL = {
     this.buffers = {};
     this.boundBuffer = null;
     this.textures = {};
+    this.quadIndices = null;
+    this.quadCapacity = 0;
+  },
+
+  // The attributes of a vertex (stride bytes) in the bound vertex array:
+  // position and normal (floats), colour (bytes), texture coordinates and
+  // transform (floats); and, for a wide line's corner, the other end
+  // (floats) and the side.
+  attributes: function(stride) {
+    var gl = this.gl;
+    var attributes = [[3, gl.FLOAT, false, 0], [3, gl.FLOAT, false, 12],
+                      [4, gl.UNSIGNED_BYTE, true, 24], [2, gl.FLOAT, false, 28],
+                      [1, gl.FLOAT, false, 36], [4, gl.FLOAT, false, 40], [1, gl.FLOAT, false, 56]];
+    attributes.slice(0, stride === 40 ? 5 : 7).forEach(function(a, i) {
+      gl.enableVertexAttribArray(i);
+      gl.vertexAttribPointer(i, a[0], a[1], a[2], stride, a[3]);
+    });
   },
 
   // Batch `id`'s vertex and index buffers and the vertex array that reads
@@ -252,20 +292,21 @@ var mekaGL = {
     gl.bindVertexArray(b.array);
     gl.bindBuffer(gl.ARRAY_BUFFER, b.buffer);
     gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, gl.createBuffer());
-    var attributes = [[3, gl.FLOAT, false, 0], [3, gl.FLOAT, false, 12],
-                      [4, gl.UNSIGNED_BYTE, true, 24], [2, gl.FLOAT, false, 28],
-                      [1, gl.FLOAT, false, 36]];
-    attributes.forEach(function(a, i) {
-      gl.enableVertexAttribArray(i);
-      gl.vertexAttribPointer(i, a[0], a[1], a[2], 40, a[3]);
-    });
+    this.attributes(40);
     this.buffers[id] = b;
     this.boundBuffer = b;
     return b;
   },
 
+  // A line's width in the canvas's pixels, across and up, from the
+  // program's (in its window's pixels), rounded as GL rounds it.
+  deviceWidths: function(lineWidth) {
+    return [Math.max(1, Math.round(lineWidth * this.scale[0])),
+            Math.max(1, Math.round(lineWidth * this.scale[1]))];
+  },
+
   draw: function(lines, flat, buffer, vertices, vertexCount, indices, indexCount, uniforms,
-                 transforms, transformCount) {
+                 transforms, transformCount, lineWidth) {
     var gl = this.gl;
     if (gl.isContextLost())
       return;  // nothing is drawn, nor made (a shader would not compile)
@@ -273,9 +314,13 @@ var mekaGL = {
       this.uniforms.set(HEAPF32.subarray(uniforms >> 2, (uniforms >> 2) + this.uniforms.length));
       this.version++;
     }
-    if (uniforms || flat !== this.flat) {
+    // WebGL draws its lines one pixel wide: wider ones as quads (wide).
+    var widths = lines ? this.deviceWidths(lineWidth) : [1, 1];
+    var wide = widths[0] > 1 || widths[1] > 1;
+    if (uniforms || flat !== this.flat || wide !== this.wide) {
       this.flat = flat;
-      this.key = this.switches(flat);
+      this.wide = wide;
+      this.key = this.switches(flat, wide);
       if (!this.programs[this.key])
         this.programs[this.key] = this.compile(gl, this.defines(this.key));
     }
@@ -298,14 +343,92 @@ var mekaGL = {
       gl.bindBuffer(gl.ARRAY_BUFFER, b.buffer);
       gl.bufferData(gl.ARRAY_BUFFER, HEAPU8.subarray(vertices, vertices + vertexCount * 40),
                     gl.STATIC_DRAW);
+      // A batch of lines keeps its vertices for when they are drawn wide.
+      b.lineVertices = lines ? HEAPU8.slice(vertices, vertices + vertexCount * 40) : null;
+      b.cornersMade = false;
     }
-    if (indices)
+    if (indices) {
       gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, HEAPU8.subarray(indices, indices + indexCount * 2),
                     gl.DYNAMIC_DRAW);
-    gl.drawElements(lines ? gl.LINES : gl.TRIANGLES, indexCount, gl.UNSIGNED_SHORT, 0);
+      b.lineEnds = lines ? HEAPU16.slice(indices >> 1, (indices >> 1) + indexCount) : null;
+      b.cornersMade = false;
+    }
+    if (wide)
+      this.drawWide(b, widths, indexCount, flat);
+    else
+      gl.drawElements(lines ? gl.LINES : gl.TRIANGLES, indexCount, gl.UNSIGNED_SHORT, 0);
+  },
+
+  // Lines wider than a pixel: each segment a quad of two triangles,
+  // whose four corners are made from the batch's copies of its vertices
+  // and indices when either changes, 60 bytes each: the vertex as the
+  // shaders take it (its own position and texture coordinates; flat, the
+  // normal and colour of the segment's second vertex, which GL's flat line
+  // takes its colour from), the other end and its transform, the side.
+  drawWide: function(b, widths, indexCount, flat) {
+    var gl = this.gl, segments = indexCount >> 1;
+    if (!b.wideArray) {
+      b.wideArray = gl.createVertexArray();
+      b.corners = gl.createBuffer();
+      gl.bindVertexArray(b.wideArray);
+      gl.bindBuffer(gl.ARRAY_BUFFER, b.corners);
+      this.attributes(60);
+    }
+    gl.bindVertexArray(b.wideArray);
+    this.boundBuffer = null;
+    this.quadIndexBuffer(segments);
+    if (!b.cornersMade || b.cornersFlat !== flat) {
+      var from = new Uint32Array(b.lineVertices.buffer, 0, b.lineVertices.length >> 2);
+      var to = new Uint32Array(segments * 60);  // 4 corners, 15 words each
+      var side = new Uint32Array(new Float32Array([-1, 1]).buffer);
+      var ends = b.lineEnds;
+      for (var s = 0, o = 0; s < segments; s++) {
+        for (var c = 0; c < 4; c++, o += 15) {
+          var here = 10 * ends[2 * s + (c & 1)], there = 10 * ends[2 * s + 1 - (c & 1)];
+          var lit = flat ? 10 * ends[2 * s + 1] : here;
+          to[o] = from[here]; to[o + 1] = from[here + 1]; to[o + 2] = from[here + 2];
+          to[o + 3] = from[lit + 3]; to[o + 4] = from[lit + 4]; to[o + 5] = from[lit + 5];
+          to[o + 6] = from[lit + 6];
+          to[o + 7] = from[here + 7]; to[o + 8] = from[here + 8]; to[o + 9] = from[here + 9];
+          to[o + 10] = from[there]; to[o + 11] = from[there + 1]; to[o + 12] = from[there + 2];
+          to[o + 13] = from[there + 9];
+          to[o + 14] = side[c >> 1];
+        }
+      }
+      gl.bindBuffer(gl.ARRAY_BUFFER, b.corners);
+      gl.bufferData(gl.ARRAY_BUFFER, to, gl.DYNAMIC_DRAW);
+      b.cornersMade = true;
+      b.cornersFlat = flat;
+    }
+    var v = this.deviceViewport;
+    gl.uniform2f(this.current.lineHalf, widths[0] / v[2], widths[1] / v[3]);
+    // A line has no face to cull, whichever way its quad turns.
+    var culling = this.enabled[gl.CULL_FACE];
+    if (culling)
+      gl.disable(gl.CULL_FACE);
+    gl.drawElements(gl.TRIANGLES, segments * 6, gl.UNSIGNED_INT, 0);
+    if (culling)
+      gl.enable(gl.CULL_FACE);
+  },
+
+  // The index buffer of the bound wide vertex array, shared by all: two
+  // triangles for each segment's four corners, for `segments` at least.
+  quadIndexBuffer: function(segments) {
+    var gl = this.gl;
+    if (!this.quadIndices)
+      this.quadIndices = gl.createBuffer();
+    gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, this.quadIndices);
+    if (this.quadCapacity >= segments)
+      return;
+    this.quadCapacity = Math.max(segments, 2 * this.quadCapacity, 1024);
+    var q = new Uint32Array(this.quadCapacity * 6);
+    for (var s = 0; s < this.quadCapacity; s++)
+      q.set([4 * s, 4 * s + 1, 4 * s + 2, 4 * s + 2, 4 * s + 1, 4 * s + 3], 6 * s);
+    gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, q, gl.STATIC_DRAW);
   },
 
   enable: function(cap, on) {
+    this.enabled[cap] = on;
     if (on)
       this.gl.enable(cap);
     else
@@ -325,7 +448,9 @@ var mekaGL = {
       return;
     var sx = this.scale[0], sy = this.scale[1];
     var x = Math.round(v[0] * sx), y = Math.round(v[1] * sy);
-    this.gl.viewport(x, y, Math.round((v[0] + v[2]) * sx) - x, Math.round((v[1] + v[3]) * sy) - y);
+    var d = this.deviceViewport = [x, y, Math.round((v[0] + v[2]) * sx) - x,
+                                   Math.round((v[1] + v[3]) * sy) - y];
+    this.gl.viewport(d[0], d[1], d[2], d[3]);
   },
 
   setScale: function(sx, sy) {
