@@ -1,7 +1,8 @@
 // The Win32 menus and box of the real program, in its own window: the
 // pop-up menu read back through the Win32 API while it is up, the box's
-// title, text, button and owner, and the program's loop turning under
-// both (animating under the menu only).
+// title, text, button and owner, not topmost, back in front after a click
+// on the program's window or its restore, and the program's loop turning
+// under both (animating under the menu only).
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -101,6 +102,73 @@ void CALLBACK lookAtBox(HWND, UINT, UINT_PTR timer, DWORD)
     PostMessageW(box, WM_COMMAND, IDOK, 0);
 }
 
+// The box covered by another window, then the program's window asked for:
+// a click on it (through the window system, as a person's), or a restore
+// after a minimise. Whether the box was the foreground window before and
+// after is kept in seen.
+enum class Ask {
+    Click,
+    Restore
+};
+struct Recall {
+    Ask ask;
+    HWND program, other;
+    bool coveredFirst = false, inFrontAfter = false;
+};
+Recall recall;
+
+// A point of the program's window that neither the box nor the other
+// window covers.
+bool pointOnProgram(HWND box, POINT* at)
+{
+    RECT r;
+    GetWindowRect(recall.program, &r);
+    for (int y = r.bottom - 20; y > r.top + 20; y -= 40)
+        for (int x = r.right - 20; x > r.left + 20; x -= 40) {
+            POINT p = {x, y};
+            HWND hit = WindowFromPoint(p);
+            if (hit && GetAncestor(hit, GA_ROOT) == recall.program && hit != box) {
+                *at = p;
+                return true;
+            }
+        }
+    return false;
+}
+
+void CALLBACK coverThenAsk(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND box = FindWindowW(L"#32770", L"使用說明");
+    if (!box)
+        return;
+    ++seen.ticks;
+    if (seen.ticks == 10) {
+        recall.other =
+            CreateWindowExW(0, L"STATIC", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
+                            0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+        SetForegroundWindow(recall.other);
+    } else if (seen.ticks == 30) {
+        recall.coveredFirst = GetForegroundWindow() == recall.other;
+        POINT at;
+        if (recall.ask == Ask::Click && pointOnProgram(box, &at)) {
+            SetCursorPos(at.x, at.y);
+            INPUT click[2] = {};
+            click[0].type = click[1].type = INPUT_MOUSE;
+            click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+            click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+            SendInput(2, click, sizeof(INPUT));
+        } else if (recall.ask == Ask::Restore) {
+            ShowWindow(recall.program, SW_MINIMIZE);
+            ShowWindow(recall.program, SW_RESTORE);
+            SetForegroundWindow(recall.program);
+        }
+    } else if (seen.ticks == 70) {
+        KillTimer(nullptr, timer);
+        recall.inFrontAfter = GetForegroundWindow() == box;
+        DestroyWindow(recall.other);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+    }
+}
+
 class Win32Desktop : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -140,7 +208,7 @@ TEST_F(Win32Desktop, MenuShowsTheTreeWithItsLabelsAndTheLoopAnimates)
     EXPECT_GT(seen.idleRunsWhileUp, 3);
 }
 
-TEST_F(Win32Desktop, BoxIsTitledWithOneButtonNoOwnerAndStaysAbove)
+TEST_F(Win32Desktop, BoxIsTitledWithOneButtonNoOwnerAndNotTopmost)
 {
     SetTimer(nullptr, 0, 25, lookAtBox);
     showMessageBox(boxTitle, textWrongPassword);
@@ -148,9 +216,23 @@ TEST_F(Win32Desktop, BoxIsTitledWithOneButtonNoOwnerAndStaysAbove)
     EXPECT_EQ(seen.boxText, L"錯誤密碼");
     EXPECT_EQ(seen.buttons, 1);
     EXPECT_FALSE(seen.owned);
-    EXPECT_TRUE(seen.topmost);
+    EXPECT_FALSE(seen.topmost);  // other programs may cover it
     // The loop turns under the box, but no animation step runs.
     EXPECT_EQ(seen.idleRunsWhileUp, 0);
+}
+
+TEST_F(Win32Desktop, BoxComesBackInFrontWhenTheProgramsWindowIsClickedOrRestored)
+{
+    for (Ask ask : {Ask::Click, Ask::Restore}) {
+        SCOPED_TRACE(ask == Ask::Click ? "click" : "restore");
+        seen = Seen();
+        recall = Recall{ask, WindowFromDC(wglGetCurrentDC()), nullptr};
+        ASSERT_NE(recall.program, nullptr);
+        SetTimer(nullptr, 0, 25, coverThenAsk);
+        showMessageBox(boxTitle, helpText());
+        EXPECT_TRUE(recall.coveredFirst) << "the other window did not come in front of the box";
+        EXPECT_TRUE(recall.inFrontAfter);
+    }
 }
 
 TEST_F(Win32Desktop, HelpBoxTextKeepsItsLines)

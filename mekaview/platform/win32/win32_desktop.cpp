@@ -18,7 +18,9 @@ struct Win32State {
     UINT_PTR turnTimer;  // keeps the program's loop turning while a menu or box is up
     bool turnAnimates;
     bool inTurn;
-    HHOOK boxHook;  // sets the box above all others as it appears
+    HHOOK boxHook;    // learns the box's window as it is first activated
+    HHOOK clickHook;  // sees a click on the program's window while the box is up
+    HWND box;
 };
 static Win32State win32;
 
@@ -33,11 +35,17 @@ static bool inputWaiting()
     return HIWORD(GetQueueStatus(QS_INPUT)) != 0;
 }
 
+static void recallWin32Box();
+
 static void CALLBACK onTurnTimer(HWND, UINT, UINT_PTR, DWORD)
 {
     if (win32.inTurn || !win32.host || inputWaiting())
         return;
     win32.inTurn = true;
+    // The program's window took the foreground while the box is up.
+    HWND window = currentGlWindow();
+    if (win32.box && window && GetForegroundWindow() == window)
+        recallWin32Box();
     // An idle step that ran wants the next frame soon, as GLUT's own loop
     // would call it; the timer's shortest period (10 ms) is as soon as the
     // modal loops allow.
@@ -60,35 +68,74 @@ static void stopTurning()
 
 // ---- the box ----
 
-// The box's window, as it is first activated, goes above all others. Not
-// every MessageBoxW heeds MB_TOPMOST (Wine's does not), so it is set here.
+// The box, as it is first activated: the window to bring back.
 static LRESULT CALLBACK onBoxWindowEvent(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HCBT_ACTIVATE) {
+    if (code == HCBT_ACTIVATE && !win32.box) {
         HWND window = (HWND)wParam;
         wchar_t windowClass[16] = {};
         GetClassNameW(window, windowClass, 16);
         if (lstrcmpW(windowClass, L"#32770") == 0)
-            SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            win32.box = window;
     }
     return CallNextHookEx(win32.boxHook, code, wParam, lParam);
 }
 
+// The box to the foreground, with the keyboard. Windows lets a process take
+// the foreground when it had the last input, as after a click on its own
+// window.
+static void recallWin32Box()
+{
+    if (!win32.box || !IsWindow(win32.box) || GetForegroundWindow() == win32.box)
+        return;
+    BringWindowToTop(win32.box);
+    SetForegroundWindow(win32.box);
+}
+
+// A click anywhere of the program's but on the box: on the disabled window
+// no message comes, but the hook sees it.
+static LRESULT CALLBACK onClickWhileBoxUp(int code, WPARAM message, LPARAM info)
+{
+    switch (code == HC_ACTION ? message : 0) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_XBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCXBUTTONDOWN: {
+        HWND window = ((const MOUSEHOOKSTRUCT*)info)->hwnd;
+        if (window && GetAncestor(window, GA_ROOT) != win32.box)
+            recallWin32Box();
+        break;
+    }
+    }
+    return CallNextHookEx(win32.clickHook, code, message, info);
+}
+
 static void runWin32Box(const char* titleUtf8, const char* textUtf8)
 {
-    // No owner window. MB_TASKMODAL disables the program's window while
-    // the box is up, so a click on it does nothing: the box keeps the
-    // keyboard and stays in front (an enabled window, once clicked, would
-    // come forward over the box under Wine, topmost or not).
-    win32.boxHook = SetWindowsHookExW(WH_CBT, onBoxWindowEvent, nullptr, GetCurrentThreadId());
+    // No owner window, and not topmost: other programs may cover it.
+    // MB_TASKMODAL disables the program's window while the box is up, so a
+    // click on it does not bring it forward; the click brings the box back
+    // in front instead, and so does the window taking the foreground
+    // (restored after a minimise), seen by the turn.
+    DWORD thread = GetCurrentThreadId();
+    HWND before = win32.box;
+    win32.box = nullptr;
+    win32.boxHook = SetWindowsHookExW(WH_CBT, onBoxWindowEvent, nullptr, thread);
+    win32.clickHook = SetWindowsHookExW(WH_MOUSE, onClickWhileBoxUp, nullptr, thread);
     startTurning(false);
     MessageBoxW(nullptr, wideFromUtf8(textUtf8).c_str(), wideFromUtf8(titleUtf8).c_str(),
-                MB_OK | MB_TASKMODAL | MB_TOPMOST | MB_SETFOREGROUND);
+                MB_OK | MB_TASKMODAL | MB_SETFOREGROUND);
     stopTurning();
     if (win32.boxHook)
         UnhookWindowsHookEx(win32.boxHook);
-    win32.boxHook = nullptr;
+    if (win32.clickHook)
+        UnhookWindowsHookEx(win32.clickHook);
+    win32.boxHook = win32.clickHook = nullptr;
+    win32.box = before;
 }
 
 // ---- the pop-up menu ----
@@ -162,9 +209,9 @@ static bool attachWin32Menus(const std::vector<MenuRecord>&, int)
     return true;
 }
 
-static const DesktopBackend win32DesktopBackend = {"Win32",     ignoreMenuStep, attachWin32Menus,
-                                                   runWin32Menu, runWin32Box, noWordDialog,
-                                                   noRecall};
+static const DesktopBackend win32DesktopBackend = {"Win32",       ignoreMenuStep, attachWin32Menus,
+                                                   runWin32Menu,  runWin32Box,    noWordDialog,
+                                                   recallWin32Box};
 
 static const DesktopBackend* startWin32(const DesktopHost* host, const std::vector<std::string>&,
                                         std::string*)
