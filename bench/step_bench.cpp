@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "anim/animations.h"
-#include "anim/idle_slot.h"
+#include "anim/start_animation.h"
 #include "bench_clock.h"
 #include "bench_window.h"
 #include "render/display.h"

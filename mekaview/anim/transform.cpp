@@ -1,8 +1,8 @@
 // The transformation between robot form and vehicle form: four phases of
 // 20 frames, after which the step removes itself.
 #include "animations.h"
-#include "idle_slot.h"
 #include "phase_step.h"
+#include "start_animation.h"
 #include "state/redisplay.h"
 #include "state/robot_state.h"
 

@@ -3,7 +3,7 @@
 #include <GL/freeglut.h>
 #include <string>
 
-#include "anim/idle_slot.h"
+#include "anim/start_animation.h"
 #include "assets/texture_images.h"
 #include "base/std_streams.h"
 #include "command_line.h"
@@ -12,7 +12,7 @@
 #include "language.h"
 #include "menus.h"
 #include "platform/desktop.h"
-#include "platform/idle_pacing.h"
+#include "platform/idle_loop.h"
 #include "platform/input_gate.h"
 #include "platform/message_box.h"
 #include "platform/system.h"

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "anim/animations.h"
-#include "anim/idle_slot.h"
+#include "anim/start_animation.h"
 #include "password.h"
 #include "platform/message_box.h"
 #include "platform/popup_menu.h"

@@ -28,7 +28,7 @@ void atLostDisplay(void (*beforeEnd)());
 void requestVsync();
 
 // The refresh rate of the display the current window is on, in Hz, or 0
-// where the window system cannot tell (idle_pacing.cpp takes 60 then).
+// where the window system cannot tell (idle_loop.cpp takes 60 then).
 double displayRefreshRate();
 
 // Waiting for the console's input beside the window's events; the loop

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "anim/animations.h"
-#include "anim/idle_slot.h"
+#include "anim/start_animation.h"
 #include "record_snapshot.h"
 #include "start_state.h"
 #include "state/redisplay.h"

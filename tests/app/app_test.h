@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "anim/idle_slot.h"
+#include "anim/start_animation.h"
 #include "record_snapshot.h"
 #include "state/robot_state.h"
 

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "anim/animations.h"
-#include "anim/idle_slot.h"
+#include "anim/start_animation.h"
 #include "app/menus.h"
 #include "gl_window.h"
 #include "platform/system.h"

@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "anim/animations.h"
-#include "anim/idle_slot.h"
+#include "anim/start_animation.h"
 #include "app/input.h"
 #include "app/menus.h"
 #include "app/settings.h"

@@ -2,7 +2,7 @@
 
 #include <GL/gl.h>
 
-#include "anim/idle_slot.h"
+#include "anim/start_animation.h"
 #include "state/robot_state.h"
 
 void resetToStart()

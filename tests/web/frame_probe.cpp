@@ -16,7 +16,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "anim/idle_slot.h"
+#include "anim/start_animation.h"
 #include "app/menus.h"
 #include "app/startup.h"
 #include "assets/texture_images.h"

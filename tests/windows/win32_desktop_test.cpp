@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "anim/idle_slot.h"
+#include "anim/start_animation.h"
 #include "app/menus.h"
 #include "app/texts.h"
 #include "gl_window.h"

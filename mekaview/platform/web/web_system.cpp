@@ -12,7 +12,7 @@ void atLostDisplay(void (*)()) {}
 void requestVsync() {}
 
 // The browser's animation frames stop while the page is hidden, and every
-// frame is drawn: nothing is paced (idle_pacing.cpp), and no rate is told.
+// frame is drawn: nothing is paced (idle_loop.cpp), and no rate is told.
 double displayRefreshRate()
 {
     return 0;

@@ -1,4 +1,4 @@
-#include "idle_pacing.h"
+#include "idle_loop.h"
 
 #include <chrono>
 #include <thread>

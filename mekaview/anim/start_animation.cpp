@@ -1,4 +1,4 @@
-#include "idle_slot.h"
+#include "start_animation.h"
 
 #include <GL/freeglut.h>
 
