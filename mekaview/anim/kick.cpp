@@ -1,7 +1,7 @@
 // The one-shot ball kick: wind-up, a run-up loop, the kick, then it stops.
 #include "animations.h"
 #include "phase_step.h"
-#include "start_animation.h"
+#include "platform/idle_loop.h"
 #include "state/redisplay.h"
 #include "state/robot_state.h"
 

@@ -2,7 +2,7 @@
 // 20 frames, after which the step removes itself.
 #include "animations.h"
 #include "phase_step.h"
-#include "start_animation.h"
+#include "platform/idle_loop.h"
 #include "state/redisplay.h"
 #include "state/robot_state.h"
 

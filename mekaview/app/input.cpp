@@ -3,7 +3,7 @@
 #include <GL/freeglut.h>
 
 #include "anim/animations.h"
-#include "anim/start_animation.h"
+#include "platform/idle_loop.h"
 #include "platform/message_box.h"
 #include "state/redisplay.h"
 #include "state/robot_state.h"

@@ -3,7 +3,6 @@
 #include <GL/freeglut.h>
 #include <string>
 
-#include "anim/start_animation.h"
 #include "assets/texture_images.h"
 #include "base/std_streams.h"
 #include "command_line.h"
@@ -21,25 +20,6 @@
 #include "startup.h"
 #include "state/robot_state.h"
 #include "texts.h"
-
-// While a menu is up the desktop layer turns the loop itself, and runs the
-// animation through this, paced as the loop's own idle calls are.
-static bool runIdleStep()
-{
-    IdleStep step = installedIdleStep();
-    if (step) {
-        paceIdleStep();
-        step();
-    }
-    return step != nullptr;
-}
-
-// A frame drawn: the idle step that asked for it was paced by its swap.
-static void onDisplay()
-{
-    display();
-    idleFrameDrawn();
-}
 
 int main(int argc, char** argv)
 {
@@ -78,12 +58,10 @@ int main(int argc, char** argv)
     resetPose();
     buildMenus();
     desktopSetTexts(everyText());
-    desktopSetIdleRunner(runIdleStep);
-    // Idle steps with no frame drawn (the window not shown) at the
-    // display's rate, not as fast as the loop turns.
-    setIdlePacer(paceIdleStep);
 
-    glutDisplayFunc(onDisplay);
+    // Through the loop (platform/idle_loop.h), which paces the idle steps
+    // by the frames drawn.
+    desktopDisplayFunc(display);
     // Dropped while a menu or box is up; the right button goes to the menu.
     desktopKeyboardFunc(onKey);
     desktopMouseFunc(onMouse);

@@ -4,13 +4,13 @@
 
 #include "base/warn.h"
 #include "desktop_backend.h"
+#include "idle_loop.h"
 #include "system.h"
 #include "translation.h"
 
 // The layer is below state/ and knows nothing of the program's record, so
 // it keeps its own.
 struct Desktop {
-    bool (*idleRunner)();
     std::vector<std::string> textsUtf8;
     const DesktopStart* testStart;  // set by desktopUseStart
     const DesktopBackend* backend;  // started, or nullptr
@@ -18,22 +18,10 @@ struct Desktop {
 };
 static Desktop desktop;
 
-void desktopSetIdleRunner(bool (*step)())
-{
-    desktop.idleRunner = step;
-}
-
 // ---- the loop while a menu or box is up ----
 
-// Before glutInit (a box about start-up) there is no loop to turn.
-static bool turnLoopWhileModal(bool animate)
-{
-    if (!glutGet(GLUT_INIT_STATE))
-        return false;
-    glutMainLoopEvent();
-    return animate && desktop.idleRunner && desktop.idleRunner();
-}
-
+// turnLoopWhileModal (idle_loop.cpp): its idle step is paced as the
+// loop's own.
 static const DesktopHost host = {turnLoopWhileModal};
 
 void desktopBeginModal()

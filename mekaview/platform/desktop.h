@@ -7,10 +7,6 @@
 struct DesktopBackend;
 struct DesktopStart;
 
-// How the loop runs the installed idle step while a menu is up: step runs
-// it once and says whether one was installed.
-void desktopSetIdleRunner(bool (*step)());
-
 // The backend in use: the build's primary one, or freeglut's if that one
 // could not start (which one line says). Started on the first call.
 const DesktopBackend* desktopBackend();

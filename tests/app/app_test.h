@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "anim/start_animation.h"
+#include "platform/idle_loop.h"
 #include "record_snapshot.h"
 #include "state/robot_state.h"
 

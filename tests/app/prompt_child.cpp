@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 #include "anim/animations.h"
-#include "anim/start_animation.h"
 #include "app/menus.h"
 #include "gl_window.h"
+#include "platform/idle_loop.h"
 #include "platform/system.h"
 #include "recording_desktop.h"
 

@@ -17,11 +17,12 @@
 #include "gl_window.h"
 #include "platform/desktop.h"
 #include "platform/desktop_backend.h"
-#include "platform/x11/gtk_desktop.h"
-#include "platform/x11/gtk_font_coverage.h"
+#include "platform/idle_loop.h"
 #include "platform/message_box.h"
 #include "platform/popup_menu.h"
 #include "platform/text_encoding.h"
+#include "platform/x11/gtk_desktop.h"
+#include "platform/x11/gtk_font_coverage.h"
 
 namespace {
 
@@ -200,18 +201,17 @@ void countFrame()
     frames++;
     glutSwapBuffers();
 }
-bool countIdleStep()
+void countIdleStep()
 {
     idleSteps++;
     glutPostRedisplay();
-    return true;
 }
 
 TEST(GtkDesktop, TheBoxIsAModalOwnerlessDialogWithOneOkButtonThatTakesTheKeyboard)
 {
     ASSERT_EQ(startGtk(), &gtkDesktopBackend);
-    glutDisplayFunc(countFrame);
-    desktopSetIdleRunner(countIdleStep);
+    desktopDisplayFunc(countFrame);
+    installIdleStep(countIdleStep);
     frames = idleSteps = 0;
     glutPostRedisplay();  // as an expose would
 
@@ -235,7 +235,7 @@ TEST(GtkDesktop, TheBoxIsAModalOwnerlessDialogWithOneOkButtonThatTakesTheKeyboar
     // Under the box the window is repainted, but no animation advances.
     EXPECT_GE(frames, 1);
     EXPECT_EQ(idleSteps, 0);
-    desktopSetIdleRunner(nullptr);
+    installIdleStep(nullptr);
 }
 
 // The program's window takes the keyboard while the box is up, as a window
@@ -285,8 +285,8 @@ TEST(GtkDesktop, TheAnimationGoesOnWhileTheMenuIsUp)
     ASSERT_EQ(startGtk(), &gtkDesktopBackend);
     int root = menuCreate(chosen);
     menuAddEntry("\xbf\x4f\xa5\xfa\xb6\x7d", 1);  // 燈光開
-    glutDisplayFunc(countFrame);
-    desktopSetIdleRunner(countIdleStep);
+    desktopDisplayFunc(countFrame);
+    installIdleStep(countIdleStep);
     frames = idleSteps = 0;
 
     g_timeout_add(400, closeMenu, nullptr);
@@ -295,7 +295,7 @@ TEST(GtkDesktop, TheAnimationGoesOnWhileTheMenuIsUp)
     EXPECT_FALSE(picked);
     EXPECT_GT(idleSteps, 5);
     EXPECT_GT(frames, 5);
-    desktopSetIdleRunner(nullptr);
+    installIdleStep(nullptr);
 }
 
 std::string stderrOf(void (*action)())

@@ -31,12 +31,12 @@
 #include <vector>
 
 #include "anim/animations.h"
-#include "anim/start_animation.h"
 #include "app/input.h"
 #include "app/menus.h"
 #include "app/settings.h"
 #include "app/texts.h"
 #include "gl_window.h"
+#include "platform/idle_loop.h"
 #include "platform/text_encoding.h"
 #include "record_snapshot.h"
 #include "recording_desktop.h"

@@ -3,6 +3,7 @@
 #include <GL/freeglut.h>
 
 #include "app/startup.h"
+#include "platform/idle_loop.h"
 #include "render/display.h"
 #include "state/robot_state.h"
 
@@ -14,7 +15,7 @@ void openWindow(int* argc, char** argv)
     open = true;
 
     createWindow(argc, argv);
-    glutDisplayFunc(display);
+    desktopDisplayFunc(display);
     // Return from glutMainLoopEvent instead of exiting when a test closes it.
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
 

@@ -2,7 +2,7 @@
 
 #include <GL/gl.h>
 
-#include "anim/start_animation.h"
+#include "platform/idle_loop.h"
 #include "state/robot_state.h"
 
 void resetToStart()

@@ -16,10 +16,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "anim/start_animation.h"
 #include "app/menus.h"
 #include "app/startup.h"
 #include "assets/texture_images.h"
+#include "platform/idle_loop.h"
 #include "probe_frame.h"
 #include "render/display.h"
 #include "state/robot_state.h"

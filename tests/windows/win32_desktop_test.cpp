@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "anim/start_animation.h"
 #include "app/menus.h"
 #include "app/texts.h"
 #include "gl_window.h"
 #include "platform/desktop.h"
 #include "platform/desktop_backend.h"
+#include "platform/idle_loop.h"
 #include "platform/message_box.h"
 #include "platform/popup_menu.h"
 
@@ -25,13 +25,6 @@ int idleRuns;
 void countingStep()
 {
     idleRuns++;
-}
-bool runIdle()
-{
-    IdleStep step = installedIdleStep();
-    if (step)
-        step();
-    return step != nullptr;
 }
 
 // A menu as the Win32 API gives it back: each label, and a submenu's
@@ -174,7 +167,6 @@ protected:
     static void SetUpTestSuite()
     {
         openTestWindow();
-        desktopSetIdleRunner(runIdle);
         buildMenus();
     }
     void SetUp() override
