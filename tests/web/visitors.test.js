@@ -66,6 +66,14 @@ const states = [
     await page.locator('dialog.mekaview-box button').click();
     await page.locator('dialog.mekaview-box input[type=password]').waitFor({state: 'visible', timeout: 10000});
   }],
+  ['in English (the Language control), with the menu open', async (page) => {
+    await Promise.all([page.waitForNavigation(),
+                       page.getByRole('combobox', {name: 'Language'}).selectOption('en')]);
+    await lib.waitFor(page, 'the first frames of both programs', bothDrew);
+    await rightClick(page);
+    await item(page, 'Modes').hover();
+    await page.locator('.mekaview-menu').nth(1).waitFor({state: 'visible', timeout: 10000});
+  }],
   ['with the English help open', async (page) => {
     await page.locator('#help-button').click();
     await page.locator('#help-dialog').waitFor({state: 'visible', timeout: 10000});

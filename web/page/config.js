@@ -7,7 +7,12 @@
 //   onScreenControls  true: buttons for mekaview's keys under its
 //                  picture always; false: never (left out: for a finger
 //                  only, as on phones and tablets).
+//   language       the language of mekaview's menus and boxes for a visitor
+//                  who has not chosen one with the page's Language control:
+//                  'en' for English (left out: the program's own
+//                  Traditional Chinese).
 var mekaviewConfig = {
   // squatPassword: 'vimpo',
   // onScreenControls: true,
+  // language: 'en',
 };

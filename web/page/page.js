@@ -148,7 +148,7 @@
       var button = document.getElementById(state.name + '-menu-button');
       if (button)
         button.setAttribute('aria-expanded', String(e.detail.open));
-      var chosen = e.detail.labels[e.detail.labels.length - 1];
+      var chosen = e.detail.own[e.detail.own.length - 1];
       if (chosen in modeActions)
         state.action = modeActions[chosen];
     });
@@ -432,6 +432,50 @@
     });
   }
 
+  // ---- the language of mekaview's menus and boxes ----
+
+  // The visitor's choice, kept in the browser; else the site's (config.js);
+  // else the program's own Traditional Chinese (""). A choice starts the
+  // page again, as the program takes its language at start.
+  var languageKey = 'mekaview-language';
+  function chosenLanguage() {
+    try {
+      var kept = localStorage.getItem(languageKey);
+      if (kept !== null)
+        return kept;
+    } catch (e) {}
+    return config.language ? String(config.language) : '';
+  }
+  function wireLanguage(language) {
+    var select = document.getElementById('language');
+    if (!select)
+      return;
+    var codes = [''].concat(window.mekaviewLanguages || []);
+    if (codes.indexOf(language) < 0)
+      codes.push(language);
+    codes.forEach(function(code) {
+      var option = document.createElement('option');
+      option.value = code;
+      option.lang = code || 'zh-Hant';
+      var name = code ? code : '\u4e2d\u6587\uff08\u7e41\u9ad4\uff09';  // 中文（繁體）
+      try {
+        if (code)
+          name = new Intl.DisplayNames([code], {type: 'language'}).of(code) || code;
+      } catch (e) {}
+      option.textContent = name;
+      select.appendChild(option);
+    });
+    select.value = language;
+    select.addEventListener('change', function() {
+      try {
+        localStorage.setItem(languageKey, select.value);
+      } catch (e) {}
+      location.reload();
+    });
+  }
+  var language = chosenLanguage();
+  wireLanguage(language);
+
   // The program reads the setting as bytes, as on Linux, and emscripten
   // writes one byte per UTF-16 unit into its environment: the word goes
   // there as its UTF-8 bytes, one unit each.
@@ -439,6 +483,8 @@
   if (config.squatPassword !== undefined)
     env.MEKAVIEW_SQUAT_PASSWORD = String.fromCharCode.apply(null,
       new TextEncoder().encode(String(config.squatPassword)));
+  if (language)
+    env.MEKAVIEW_LANGUAGE = language;
   start('mekaview', 'createMekaview', true, env);
   start('armview', 'createArmview', false, {});
   wireControls('mekaview');

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/desktop_backend.h"
+#include "platform/text_encoding.h"
+#include "platform/translation.h"
 
 // What the backend keeps between calls, never seen outside this file.
 struct WebState {
@@ -25,6 +27,8 @@ EM_ASYNC_JS(int, jsTurn, (), { return await mekaDesktop.turn(); });
 EM_JS(int, jsMenuChoice, (int* menuId, int* value), { return mekaDesktop.choice(menuId, value); });
 EM_JS(void, jsOpenWordDialog, (const char* prompt),
       { mekaDesktop.openWordDialog(Module, UTF8ToString(prompt)); });
+// The language of the texts shown (a BCP 47 tag), for the elements' lang.
+EM_JS(void, jsSetLanguage, (const char* tag), { mekaDesktop.lang = UTF8ToString(tag); });
 EM_JS(int, jsTakeWord, (char* bytes, std::size_t capacity, std::size_t* length),
       { return mekaDesktop.takeWord(bytes, capacity, length); });
 
@@ -46,7 +50,8 @@ static void appendJsonString(std::string& out, const std::string& text)
     out += '"';
 }
 
-// [[{"label": ..., "value": v, "sub": id}, ...], ...]: menu id n at n - 1.
+// [[{"label": ..., "own": ..., "value": v, "sub": id}, ...], ...]: menu id
+// n at n - 1; "own" is the program's own label, whatever the language.
 static std::string treeJson(const std::vector<MenuRecord>& menus)
 {
     std::string out = "[";
@@ -56,6 +61,8 @@ static std::string treeJson(const std::vector<MenuRecord>& menus)
             const MenuItemRecord& item = menus[m].items[i];
             out += i ? ",{\"label\":" : "{\"label\":";
             appendJsonString(out, item.labelUtf8);
+            out += ",\"own\":";
+            appendJsonString(out, big5ToUtf8(item.label.c_str()));
             out += ",\"value\":" + std::to_string(item.value) +
                    ",\"sub\":" + std::to_string(item.subMenu) + "}";
         }
@@ -108,6 +115,7 @@ static const DesktopBackend* startWeb(const DesktopHost* host, const std::vector
                                       std::string*)
 {
     web.host = host;
+    jsSetLanguage(shownLanguage());
     return &webDesktopBackend;
 }
 

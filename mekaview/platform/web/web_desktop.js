@@ -7,6 +7,7 @@
 var mekaDesktop = {
   open: null,   // the menu, box or word dialog up: {closed, menuId, value}
   wake: null,   // ends the turn being awaited
+  lang: 'zh-Hant',  // the language of the program's texts (web_desktop.cpp)
 
   // The highlighted item is white on #1a5fb4: 6.3:1. For a finger, items
   // at least 44 px tall.
@@ -97,12 +98,12 @@ var mekaDesktop = {
     var d = document.createElement('dialog');
     d.className = 'mekaview-box';
     build(d);
-    // Named by its title; the program's words are Chinese, the prompt's
-    // English.
+    // Named by its title; the program's words are in its language, the
+    // prompt's English.
     var title = d.querySelector('h1, label');
     title.id = 'mekaview-box-title';
     d.setAttribute('aria-labelledby', title.id);
-    d.lang = title.tagName === 'H1' ? 'zh-Hant' : 'en';
+    d.lang = title.tagName === 'H1' ? this.lang : 'en';
     this.host().appendChild(d);
     d.addEventListener('close', function() { d.remove(); });
     d.showModal();
@@ -216,12 +217,14 @@ var mekaMenu = {
     this.onKeyBound = this.onKey.bind(this);
     document.addEventListener('keydown', this.onKeyBound, true);
     this.show(root, x, y, null).element.focus({preventScroll: true});
-    this.tell(true, []);
+    this.tell(true, [], []);
   },
 
-  tell: function(open, labels) {
+  // labels as shown, own as the program has them in any language.
+  tell: function(open, labels, own) {
     if (this.canvas)
-      this.canvas.dispatchEvent(new CustomEvent('mekaview-menu', {detail: {open: open, labels: labels}}));
+      this.canvas.dispatchEvent(new CustomEvent('mekaview-menu',
+                                                {detail: {open: open, labels: labels, own: own}}));
   },
 
   entry: function(level, index) {
@@ -235,11 +238,13 @@ var mekaMenu = {
     open.menuId = menuId;
     open.value = value;
     // The labels from the root down to the chosen entry.
-    var labels = [];
+    var labels = [], own = [];
     if (menuId)
       this.shown.forEach(function(m) {
-        if (m.active >= 0)
+        if (m.active >= 0) {
           labels.push(this.tree[m.id - 1][m.active].label);
+          own.push(this.tree[m.id - 1][m.active].own);
+        }
       }, this);
     document.removeEventListener('keydown', this.onKeyBound, true);
     this.closeFrom(0);
@@ -247,7 +252,7 @@ var mekaMenu = {
     this.cover = null;
     if (this.before && this.before.isConnected)
       this.before.focus({preventScroll: true});
-    this.tell(false, labels);
+    this.tell(false, labels, own);
     this.desktop.close();
   },
 
@@ -276,12 +281,12 @@ var mekaMenu = {
     var menu = document.createElement('div');
     menu.className = 'mekaview-menu';
     menu.setAttribute('role', 'menu');
-    menu.lang = 'zh-Hant';
+    menu.lang = this.desktop.lang;
     menu.tabIndex = -1;
     if (opener)
       menu.setAttribute('aria-labelledby', opener.id);
     else
-      menu.setAttribute('aria-label', '\u9078\u55ae');  // 選單, "menu"
+      menu.setAttribute('aria-label', menu.lang === 'zh-Hant' ? '\u9078\u55ae' : 'Menu');  // 選單
     var level = this.shown.length;
     var record = {id: id, element: menu, items: [], active: -1, opener: opener};
     this.shown.push(record);
