@@ -24,7 +24,8 @@ run() { timeout 20 "$@" </dev/null >"$work/out" 2>"$work/err"; status=$?; }
 
 # What --help must name, for each program.
 mekaview_help=("Usage: mekaview" "Keys" "right button" "離開程式" "button.raw" "working directory"
-               "share/mekaview" "MEKAVIEW_SQUAT_PASSWORD" "-display" "--version")
+               "share/mekaview" "MEKAVIEW_SQUAT_PASSWORD" "password" "PASSWORD:" "terminal"
+               "dialog" "-display" "--version")
 armview_help=("Usage: armview" "press of r" "-display" "--version")
 
 for name in mekaview armview; do
@@ -37,6 +38,7 @@ for name in mekaview armview; do
     for word in "${!help_words}"; do
       grep -qF -- "$word" "$work/out" || fail "$name $help: the usage does not say '$word'"
     done
+    grep -qi 'pass word' "$work/out" && fail "$name $help: 'pass word' where it is one word, password"
   done
 
   run "$program" --version
