@@ -16,6 +16,24 @@ for made in de_DE:ISO-8859-1 zh_TW:BIG5; do
 done
 export LOCPATH=$work/locale
 
+# Types $1 into the focused GTK entry: ASCII as keys, every other
+# character through GTK's own Unicode entry (Ctrl+Shift+U, its code, space),
+# as xdotool's typing of a character the keymap lacks remaps a key for it,
+# which a busy client can read after the map went back.
+type_in_gtk() {
+  local text=$1 i ch
+  for ((i = 0; i < ${#text}; i++)); do
+    ch=${text:i:1}
+    if [[ $ch == [[:ascii:]] ]]; then
+      xdotool type -- "$ch"
+    else
+      xdotool key ctrl+shift+u
+      xdotool type "$(printf '%x' "'$ch")"
+      xdotool key space
+    fi
+  done
+}
+
 dialog_up() { [ -n "$(windows_titled 請輸入密碼)" ]; }
 wrong_box() { [ -n "$(windows_titled 使用說明)" ]; }
 
@@ -48,7 +66,7 @@ run_case() {
   mkfifo "$work/in"
   exec 3<>"$work/in"
   if [ "$route" = dialog ]; then
-    (cd "$work" && LC_ALL=$locale MEKAVIEW_SQUAT_PASSWORD=$setting_bytes exec "$APP" </dev/null >"$work/out" 2>"$work/err") &
+    (cd "$work" && LC_ALL=$locale GTK_IM_MODULE=gtk-im-context-simple MEKAVIEW_SQUAT_PASSWORD=$setting_bytes exec "$APP" </dev/null >"$work/out" 2>"$work/err") &
   else
     (cd "$work" && LC_ALL=$locale MEKAVIEW_SQUAT_PASSWORD=$setting_bytes exec script -qfec "'$APP' 2>'$work/err'" /dev/null \
       <"$work/in" >"$work/out") &
@@ -61,7 +79,7 @@ run_case() {
     wait_for 10 dialog_up || fail "no dialog 請輸入密碼; stderr: $(cat "$work/err")"
     xdotool windowfocus "$(windows_titled 請輸入密碼 | head -n 1)" 2>/dev/null
     sleep 0.3
-    xdotool type "$typed"
+    type_in_gtk "$typed"
     xdotool key Return
   else
     prompted() { grep -q PASSWORD: "$work/out"; }
