@@ -92,8 +92,11 @@ fuzz: sanitize-build
 #             steps, and the start-up against a freeglut program with the
 #             same kind of GL state and first frame; and our frame against
 #             the plain frame (every upload, no flush) at each of
-#             SHORTCUT_THREADS llvmpipe thread counts; and the page's frame
-#             in headless chromium against the Linux frame
+#             SHORTCUT_THREADS llvmpipe thread counts; the page's frame
+#             in headless chromium against the Linux frame; and the page's
+#             first visit on Fast 3G with CPU x4, as a Pixel 7, compressed
+#             against plain and, with FIRST_VISIT_BASELINE=FOLDER, against
+#             another build's page (say, today's dist/web kept aside)
 BENCH_THREADS ?= 2
 SHORTCUT_THREADS ?= 2 4 $(shell nproc)
 bench: build web
@@ -105,6 +108,8 @@ bench: build web
 	@tools/web/npm-deps.sh $(WEBBUILD)/node
 	LP_NUM_THREADS=$(BENCH_THREADS) NODE_PATH=$(WEBBUILD)/node/node_modules node bench/page_bench.js \
 	  --native $(BUILD)/bin/page_frame_bench --page $(WEBBUILD)/bench/page --xvfb tools/with-xvfb.sh
+	NODE_PATH=$(WEBBUILD)/node/node_modules node bench/first_visit_bench.js --site $(WEBDIST) \
+	  $(if $(FIRST_VISIT_BASELINE),--baseline $(FIRST_VISIT_BASELINE))
 
 screenshots: build web
 	cd $(BUILD)/bin && ../../tools/screenshot.sh ../../docs/robot.png mekaview ./mekaview

@@ -2,6 +2,11 @@
 // The page's icons, made at build time from the project's largest icon (an
 // 8-bit RGBA PNG), scaled to each size asked for:
 //   node tools/web/icons.js SOURCE.png OUT_FOLDER SIZE...   (icon-SIZE.png)
+// A size may be touch-N: the icon on an opaque square of the page's theme
+// colour (iOS shows a transparent corner black), icon-touch-N.png; or
+// maskable-N: the icon in the middle 70 % of such a square, inside the
+// circle a launcher may cut it to, icon-maskable-N.png. Rows are filtered
+// as PNG allows, each by the filter that leaves it smallest.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -86,7 +91,13 @@ function scale(src, size) {
   return out;
 }
 
+// Rows unfiltered or each by its best filter, whichever is the smaller PNG.
 function encode(size, rgba) {
+  const plain = encodeFiltered(size, rgba, false), filtered = encodeFiltered(size, rgba, true);
+  return plain.length <= filtered.length ? plain : filtered;
+}
+
+function encodeFiltered(size, rgba, filtering) {
   const chunk = (type, body) => {
     const head = Buffer.alloc(8);
     head.writeUInt32BE(body.length, 0);
@@ -99,15 +110,57 @@ function encode(size, rgba) {
   ihdr.writeUInt32BE(size, 0);
   ihdr.writeUInt32BE(size, 4);
   ihdr.set([8, 6, 0, 0, 0], 8);
-  const raw = Buffer.alloc(size * (size * 4 + 1));
-  for (let y = 0; y < size; y++)
-    rgba.copy(raw, y * (size * 4 + 1) + 1, y * size * 4, (y + 1) * size * 4);
+  const stride = size * 4, raw = Buffer.alloc(size * (stride + 1));
+  for (let y = 0; y < size; y++) {
+    let best = null, bestSum = Infinity;
+    for (let filter = 0; filter < (filtering ? 5 : 1); filter++) {
+      const line = Buffer.alloc(stride);
+      let sum = 0;
+      for (let x = 0; x < stride; x++) {
+        const at = (yy, xx) => (yy >= 0 && xx >= 0 ? rgba[yy * stride + xx] : 0);
+        const a = at(y, x - 4), b = at(y - 1, x), c = at(y - 1, x - 4);
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        const predictor = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+        line[x] = (rgba[y * stride + x] - predictor) & 0xff;
+        sum += line[x] < 128 ? line[x] : 256 - line[x];
+      }
+      if (sum < bestSum) {
+        best = [filter, line];
+        bestSum = sum;
+      }
+    }
+    raw[y * (stride + 1)] = best[0];
+    best[1].copy(raw, y * (stride + 1) + 1);
+  }
   return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), chunk('IHDR', ihdr),
                         chunk('IDAT', zlib.deflateSync(raw, {level: 9})), chunk('IEND', Buffer.alloc(0))]);
+}
+
+// The icon, `inner` pixels wide, in the middle of an opaque square of
+// `size` in the theme colour.
+const theme = [0x2b, 0x3a, 0x4a];
+function onSquare(src, size, inner) {
+  const icon = scale(src, inner), out = Buffer.alloc(size * size * 4), at = (size - inner) >> 1;
+  for (let i = 0; i < size * size; i++)
+    out.set([...theme, 255], i * 4);
+  for (let y = 0; y < inner; y++)
+    for (let x = 0; x < inner; x++) {
+      const i = (y * inner + x) * 4, o = ((y + at) * size + x + at) * 4, a = icon[i + 3] / 255;
+      for (let c = 0; c < 3; c++)
+        out[o + c] = Math.round(icon[i + c] * a + theme[c] * (1 - a));
+    }
+  return out;
 }
 
 const [source, folder, ...sizes] = process.argv.slice(2);
 const src = decode(source);
 fs.mkdirSync(folder, {recursive: true});
-for (const size of sizes.map(Number))
-  fs.writeFileSync(path.join(folder, `icon-${size}.png`), encode(size, scale(src, size)));
+for (const name of sizes) {
+  const [, kind, digits] = name.match(/^(?:(touch|maskable)-)?(\d+)$/) || [];
+  if (!digits)
+    throw new Error(`icons.js: not a size: ${name}`);
+  const size = Number(digits);
+  const rgba = kind === 'touch' ? onSquare(src, size, size)
+             : kind === 'maskable' ? onSquare(src, size, Math.round(size * 0.7)) : scale(src, size);
+  fs.writeFileSync(path.join(folder, `icon-${name}.png`), encode(size, rgba));
+}

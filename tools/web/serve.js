@@ -1,8 +1,10 @@
 #!/usr/bin/env node
 // Serves a folder (default dist/web) on 127.0.0.1 and prints the address:
 //   node tools/web/serve.js [FOLDER] [PORT]      (PORT 0: any free one)
-// The tests start it in their own process (serve(folder, port, files)),
-// where `files` puts other contents under some names (a config.js).
+// The tests start it in their own process (serve(folder, port, files,
+// options)), where `files` puts other contents under some names (a
+// config.js) and `options.plain` sends every body as it is, as a plain
+// static server does (the first-visit benchmark's baseline).
 //
 // Any web page the user visits can send requests here, so no request may
 // end the server or reach outside the folder: a name that is not plain
@@ -89,7 +91,8 @@ function chooseCoding(header, offered) {
 }
 
 // One body in each encoding it was asked in, with its ETag, made once per
-// version of the file.
+// version of the file: brotli at its best, as the time is spent once and
+// the page's first visit is its bytes.
 const bodies = new Map();
 function representation(key, body, coding) {
   let entry = bodies.get(key);
@@ -102,7 +105,8 @@ function representation(key, body, coding) {
     return {body, etag: `"${entry.hash}"`};
   if (!entry.coded[coding])
     entry.coded[coding] = coding === 'br'
-      ? zlib.brotliCompressSync(body, {params: {[zlib.constants.BROTLI_PARAM_QUALITY]: 6}})
+      ? zlib.brotliCompressSync(body, {params: {[zlib.constants.BROTLI_PARAM_QUALITY]: 11,
+                                                [zlib.constants.BROTLI_PARAM_SIZE_HINT]: body.length}})
       : zlib.gzipSync(body, {level: 9});
   return {body: entry.coded[coding], etag: `"${entry.hash}-${coding}"`};
 }
@@ -115,7 +119,7 @@ function unchanged(header, etag) {
   return header.split(',').some((t) => t.trim() === '*' || plain(t) === etag);
 }
 
-function serve(folder, port, files = {}) {
+function serve(folder, port, files = {}, options = {}) {
   const root = fs.realpathSync(path.resolve(folder));
   let hosts = [];
 
@@ -142,7 +146,7 @@ function serve(folder, port, files = {}) {
       const ext = path.extname(name);
       // What is packed already, or small, goes as it is where it may.
       const small = packed.has(ext) || body.length < 256;
-      const accept = req.headers['accept-encoding'];
+      const accept = options.plain ? undefined : req.headers['accept-encoding'];
       const chosen = (small && chooseCoding(accept, ['identity'])) ||
                      chooseCoding(accept, ['br', 'gzip', 'identity']);
       if (chosen === null)

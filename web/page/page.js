@@ -36,6 +36,8 @@
   }
 
   function rename(state) {
+    if (!state.canvas)
+      return;  // armview, before its start
     var text = name(state);
     if (state.canvas.getAttribute('aria-label') !== text)
       state.canvas.setAttribute('aria-label', text);
@@ -195,12 +197,33 @@
 
   // ---- loading, failing, ending, starting again ----
 
-  function fetchFile(file) {
+  // A file's bytes; came(bytes so far, its size or 0 where the server
+  // does not say it, as when it comes compressed) as they come.
+  function fetchFile(file, came) {
     return fetch(file).then(function(r) {
       if (!r.ok)
         throw new Error('Could not load ' + file + ': the server answered ' + r.status +
                         (r.statusText ? ' ' + r.statusText : '') + '. Reload the page later.');
-      return r.arrayBuffer();
+      if (!r.body || !r.body.getReader)
+        return r.arrayBuffer();
+      var size = r.headers.get('Content-Encoding') ? 0 : Number(r.headers.get('Content-Length')) || 0;
+      var reader = r.body.getReader(), chunks = [], received = 0;
+      return (function more() {
+        return reader.read().then(function(part) {
+          if (part.done) {
+            var all = new Uint8Array(received), at = 0;
+            chunks.forEach(function(c) {
+              all.set(c, at);
+              at += c.length;
+            });
+            return all.buffer;
+          }
+          chunks.push(part.value);
+          received += part.value.length;
+          came(received, size);
+          return more();
+        });
+      })();
     }, function() {
       throw new Error('Could not load ' + file + ': check the connection, then reload.');
     }).then(null, function(e) {
@@ -230,6 +253,29 @@
     status.classList.remove('ended');
     status.textContent = '';
     loading.hidden = false;
+
+    // How much of the program's files has come: a bar where their sizes
+    // are known (sent as they are), and the kilobytes.
+    var bar = loading.querySelector('progress'), words = loading.querySelector('span');
+    var parts = {wasm: [0, 0], data: [0, 0]};
+    function cameOf(part) {
+      return function(received, size) {
+        parts[part] = [received, size];
+        var files = withData ? ['wasm', 'data'] : ['wasm'], bytes = 0, known = 0, share = 0;
+        files.forEach(function(f) {
+          bytes += parts[f][0];
+          if (parts[f][1]) {
+            known++;
+            share += Math.min(parts[f][0] / parts[f][1], 1);
+          }
+        });
+        if (known === files.length) {
+          bar.max = 1;
+          bar.value = share / files.length;
+        }
+        words.textContent = 'Loading ' + name + '\u2026 ' + Math.round(bytes / 1000) + ' kB';
+      };
+    }
     rename(state);
 
     function say(text) {
@@ -273,14 +319,12 @@
     var files = state.files || Promise.all([
       typeof window[factoryName] === 'function' ? null :
         Promise.reject(new Error('Could not load ' + name + '.js: check the connection, then reload.')),
-      fetchFile(name + '.wasm'),
-      withData ? fetchFile(name + '.data') : null,
+      fetchFile(name + '.wasm', cameOf('wasm')),
+      withData ? fetchFile(name + '.data', cameOf('data')) : null,
     ]);
     // Kept for a start again, once loaded.
     files.then(function() {
       state.files = files;
-      if (name === 'mekaview')
-        keepOffline();
     }, function() {});
 
     function run() {
@@ -420,8 +464,8 @@
     openMenuAtCentre(page.mekaview);
   });
 
-  // The page's files kept for a visit with no network (sw.js), once the
-  // page has its own: the offline copy does not slow the first visit.
+  // The page's files kept for a visit with no network (sw.js), once
+  // mekaview has drawn: the offline copy does not slow the first visit.
   var kept = false;
   function keepOffline() {
     if (kept || !('serviceWorker' in navigator) || !window.isSecureContext)
@@ -476,6 +520,71 @@
   var language = chosenLanguage();
   wireLanguage(language);
 
+  // A new build on the server, seen by the open page: sw.js names the
+  // build (its cache's name), read once the page has its files (or, with
+  // no network, the name of the offline copy the page came from), then
+  // each time the page comes back into view or the network back, and every
+  // ten minutes; another build is offered as "a new version: reload".
+  var ownBuild = null, offered = false;
+  function buildOnServer() {
+    return fetch('sw.js', {cache: 'no-cache'}).then(function(r) {
+      return r.ok ? r.text() : '';
+    }).then(function(text) {
+      var m = text.match(/cacheName = '(mekaview-[^']+)'/);
+      return m ? m[1] : null;
+    }, function() { return null; });
+  }
+  function offlineBuild() {
+    if (!window.caches)
+      return Promise.resolve(null);
+    return caches.keys().then(function(names) {
+      names = names.filter(function(n) { return /^mekaview-/.test(n); });
+      return names.length === 1 ? names[0] : null;
+    }, function() { return null; });
+  }
+  function checkForUpdate() {
+    if (offered)
+      return;
+    buildOnServer().then(function(build) {
+      if (!build || offered)
+        return;
+      if (!ownBuild) {
+        ownBuild = build;
+      } else if (build !== ownBuild) {
+        offered = true;
+        offerReload();
+        if (navigator.serviceWorker && navigator.serviceWorker.getRegistration)
+          navigator.serviceWorker.getRegistration().then(function(r) { if (r) r.update(); }, function() {});
+      }
+    });
+  }
+  function offerReload() {
+    var note = document.createElement('p');
+    note.className = 'update';
+    note.setAttribute('role', 'status');
+    note.append('a new version: ');
+    var reload = document.createElement('button');
+    reload.type = 'button';
+    reload.textContent = 'reload';
+    reload.addEventListener('click', function() { location.reload(); });
+    note.appendChild(reload);
+    var header = document.querySelector('header');
+    header.parentNode.insertBefore(note, header.nextSibling);
+  }
+  function watchForUpdates() {
+    buildOnServer().then(function(build) {
+      return build || offlineBuild();
+    }).then(function(build) {
+      ownBuild = ownBuild || build;
+    });
+    document.addEventListener('visibilitychange', function() {
+      if (!document.hidden)
+        checkForUpdate();
+    });
+    window.addEventListener('online', checkForUpdate);
+    setInterval(checkForUpdate, 10 * 60 * 1000);
+  }
+
   // The program reads the setting as bytes, as on Linux, and emscripten
   // writes one byte per UTF-16 unit into its environment: the word goes
   // there as its UTF-8 bytes, one unit each.
@@ -486,6 +595,23 @@
   if (language)
     env.MEKAVIEW_LANGUAGE = language;
   start('mekaview', 'createMekaview', true, env);
-  start('armview', 'createArmview', false, {});
+  // armview's files once mekaview has drawn (or failed): nothing of armview
+  // stands in the way of mekaview's first frame. Its record is there
+  // meanwhile, loading.
+  page.armview = {name: 'armview', canvas: null, files: null, lastFrames: 0, moving: false,
+                  action: '', module: null};
+  (function afterMekaview() {
+    var m = page.mekaview;
+    if (!(m.failed || m.ended || (m.module && m.module.frames > 0)))
+      return requestAnimationFrame(afterMekaview);
+    if (m.module && m.module.frames > 0) {
+      keepOffline();
+      watchForUpdates();
+    }
+    var script = document.createElement('script');
+    script.src = 'armview.js';
+    script.onload = script.onerror = function() { start('armview', 'createArmview', false, {}); };
+    document.body.appendChild(script);
+  })();
   wireControls('mekaview');
 })();
