@@ -1,5 +1,5 @@
 // The language asked for, as the Win32 menus and box show it: the cases of
-// tests/app/language_cases.h, each in a process of its own (the tree is
+// tests/support/language_cases.h, each in a process of its own (the tree is
 // built once), the pop-up menu read back through the Win32 API while it is
 // up and the About box's title and text from the box itself. The
 // catalogues are the ones built into the program.

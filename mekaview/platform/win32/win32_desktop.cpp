@@ -96,20 +96,10 @@ static void recallWin32Box()
 // no message comes, but the hook sees it.
 static LRESULT CALLBACK onClickWhileBoxUp(int code, WPARAM message, LPARAM info)
 {
-    switch (code == HC_ACTION ? message : 0) {
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_XBUTTONDOWN:
-    case WM_NCLBUTTONDOWN:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCXBUTTONDOWN: {
+    if (code == HC_ACTION && isButtonDown(message)) {
         HWND window = ((const MOUSEHOOKSTRUCT*)info)->hwnd;
         if (window && GetAncestor(window, GA_ROOT) != win32.box)
             recallWin32Box();
-        break;
-    }
     }
     return CallNextHookEx(win32.clickHook, code, message, info);
 }

@@ -172,7 +172,14 @@ static void bringToFront(HWND console)
 // the console is left where it is from then on.
 static LRESULT CALLBACK onPromptMouse(int code, WPARAM message, LPARAM info)
 {
-    switch (code == HC_ACTION ? message : 0) {
+    if (code == HC_ACTION && isButtonDown(message))
+        port.console = nullptr;
+    return CallNextHookEx(nullptr, code, message, info);
+}
+
+bool isButtonDown(WPARAM message)
+{
+    switch (message) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
@@ -181,10 +188,10 @@ static LRESULT CALLBACK onPromptMouse(int code, WPARAM message, LPARAM info)
     case WM_NCRBUTTONDOWN:
     case WM_NCMBUTTONDOWN:
     case WM_NCXBUTTONDOWN:
-        port.console = nullptr;
-        break;
+        return true;
+    default:
+        return false;
     }
-    return CallNextHookEx(nullptr, code, message, info);
 }
 
 // Under a window manager the end of the box hands the program's window the

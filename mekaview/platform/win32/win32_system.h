@@ -16,3 +16,7 @@ HANDLE osHandleOf(int fd);
 
 // Whether h is a console.
 bool isConsoleHandle(HANDLE h);
+
+// Whether a mouse hook's message is a button going down, on the window's
+// inside or on its frame: a click of the user's.
+bool isButtonDown(WPARAM message);
