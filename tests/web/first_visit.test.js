@@ -1,0 +1,57 @@
+// A first visit on a slow network (DevTools' network emulation): the
+// loading indicator counts the kilobytes of mekaview's files as they come,
+// mekaview's files are asked for before its script has run (preloaded by
+// the HTML), and nothing of armview, nor the offline copy, is asked for
+// until all of mekaview's files are in. Order, not time, decides.
+'use strict';
+const assert = require('assert');
+const lib = require('./web_test_lib.js');
+
+const opts = lib.options(['page']);
+
+lib.runCases([
+  ['mekaview first, counted as it comes; armview after its first frame', async () => {
+    const s = await lib.openPage(opts.page, {}, {serviceWorkers: 'block'});
+    try {
+      const {page} = s;
+      const cdp = await page.context().newCDPSession(page);
+      await cdp.send('Network.enable');
+      await cdp.send('Network.setCacheDisabled', {cacheDisabled: true});
+      await cdp.send('Network.emulateNetworkConditions',
+                     {offline: false, latency: 200, downloadThroughput: 100000, uploadThroughput: 100000});
+      const asked = [];
+      page.on('request', (r) => asked.push(r.url().replace(/.*\//, '')));
+      await page.goto(s.url, {waitUntil: 'commit'});
+      const counted = await lib.waitFor(page, 'the indicator to count kilobytes', () => {
+        const m = document.getElementById('mekaview-loading').textContent.match(/(\d+) kB/);
+        return m && Number(m[1]) > 0 && m[0];
+      }, null, 60);
+      assert.ok(await counted.jsonValue());
+      await lib.waitFor(page, 'mekaview\'s first frame', () => {
+        const m = window.mekaviewPage && window.mekaviewPage.mekaview.module;
+        return m && m.frames > 0;
+      }, null, 60);
+      await lib.waitFor(page, 'armview\'s first frame', () => {
+        const a = window.mekaviewPage.armview.module;
+        return a && a.frames > 0;
+      }, null, 60);
+      // When each file was asked for and when it was in, as the page saw it.
+      const files = await page.evaluate(() => Object.fromEntries(performance.getEntriesByType('resource')
+        .map((r) => [r.name.replace(/.*\//, ''), [r.startTime, r.responseEnd]])));
+      const mekaviewIn = Math.max(...['mekaview.js', 'mekaview.wasm', 'mekaview.data'].map((f) => {
+        assert.ok(files[f], `${f} never asked for`);
+        return files[f][1];
+      }));
+      // Asked for as the HTML was read, not once page.js had run.
+      assert.ok(asked.indexOf('mekaview.wasm') < asked.indexOf('page.js') ||
+                asked.indexOf('mekaview.data') < asked.indexOf('page.js'),
+                `mekaview's files found only after page.js: ${asked.join(' ')}`);
+      for (const f of ['armview.js', 'armview.wasm', 'sw.js'])
+        assert.ok(!files[f] || files[f][0] >= mekaviewIn, `${f} asked for before mekaview's files were in`);
+      assert.ok(files['armview.wasm'], 'armview.wasm never asked for');
+      assert.deepStrictEqual(s.problems, []);
+    } finally {
+      await s.close();
+    }
+  }],
+]);
