@@ -8,6 +8,8 @@
 
 #include "gl_layer.h"
 
+// JavaScript: clang-format would take it for C++.
+// clang-format off
 EM_JS(void, readBack, (const float* u, int count), {
     var at = mekaUniforms;
     u = HEAPF32.subarray(u >> 2, (u >> 2) + count);
@@ -38,6 +40,7 @@ EM_JS(void, readBack, (const float* u, int count), {
         }),
     };
 });
+// clang-format on
 
 int main()
 {
