@@ -16,9 +16,9 @@ const DesktopBackend* desktopBackend();
 // them on stderr); nothing is said of why.
 const DesktopBackend* desktopOwnBackend();
 
-// The backend that takes the tree's steps as they are made: the one in
-// use, started now if it starts before the tree (freeglut's); nullptr while
-// one that starts at the first right click or box has not yet.
+// The backend the tree is attached to as the program attaches it: the one
+// in use, started now if it starts with the tree (freeglut's); nullptr
+// while one that starts at the first right click or box has not yet.
 const DesktopBackend* desktopBackendSoFar();
 
 // Every label and text (Big5) the menus and boxes may show, handed to the

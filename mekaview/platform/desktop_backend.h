@@ -40,30 +40,26 @@ enum class WordDialog {
     Absent,     // this backend has no such dialog (noWordDialog)
 };
 
-// A step of building the tree, made at the point of GLUT's own menu call.
-enum class MenuStep {
-    Created,      // menus.back() is new (id menus.size()) and current
-    MadeCurrent,  // menu id is current
-    ItemAdded,    // menus[id - 1] has a new last item
-};
-
 struct DesktopBackend {
     const char* name;
 
-    // Each step of building the tree, as it is made. A backend that reads
-    // the whole tree as a menu opens does nothing here (ignoreMenuStep).
-    void (*menuStep)(const std::vector<MenuRecord>& menus, MenuStep step, int id);
-
-    // menus[root - 1] goes to the right button: when the tree attaches it,
-    // or on the first right click if this backend started after that. True
-    // if the button's release is to call runMenu; false if the toolkit's
-    // own menu has taken the button (freeglut's, from the next click on).
-    bool (*attachMenus)(const std::vector<MenuRecord>& menus, int root);
-
-    // Pops up menus[root - 1] with its submenus at the pointer and returns
-    // when it closes: true with the chosen entry's menu id and value. Keeps
-    // calling host->turnLoopWhileModal(true) meanwhile.
+    // The menu comes one of two ways; a backend fills one of these two
+    // entries and leaves the other nullptr.
+    //
+    // runMenu: the core opens it at the right button's release. Pops up
+    // menus[root - 1] with its submenus at the pointer, built from the
+    // whole tree, and returns when it closes: true with the chosen entry's
+    // menu id and value. Keeps calling host->turnLoopWhileModal(true)
+    // meanwhile.
     bool (*runMenu)(const std::vector<MenuRecord>& menus, int root, int* menuId, int* value);
+
+    // attachMenus: the toolkit's own menu takes the right button
+    // (freeglut's) and runs itself. Gives it the whole tree, menus[root - 1]
+    // on the button: when the tree is attached, or at the first right click
+    // if this backend started after that (the menu then opens from the
+    // next click on); and again each time the tree grows after it was
+    // attached, as the submenus are filled after the main menu is.
+    void (*attachMenus)(const std::vector<MenuRecord>& menus, int root);
 
     // A modal box with the title, the text and one OK button, owned by no
     // window, in front of the program's window with the keyboard (but above
@@ -98,8 +94,9 @@ using DesktopStartFunction = const DesktopBackend* (*)(const DesktopHost* host,
 struct DesktopStart {
     DesktopStartFunction start;
     // True: started at the first right click or box (GTK, so that start-up
-    // pays for none of its libraries). False: before the tree is built, as
-    // freeglut's menus are made step by step with it.
+    // pays for none of its libraries). False: when the tree is attached to
+    // the right button, as freeglut's own menu must hold the button before
+    // the first click.
     bool atFirstUse;
 };
 
@@ -114,9 +111,6 @@ const DesktopBackend* startGlutDesktop(const DesktopHost* host,
 
 // The freeglut menu made for menu id, or 0 (read by the tests).
 int glutMenuOf(int id);
-
-// menuStep of a backend that builds its menus from the whole tree.
-inline void ignoreMenuStep(const std::vector<MenuRecord>&, MenuStep, int) {}
 
 // recallBox of a backend whose boxes never go behind the program's window.
 inline void noRecall() {}

@@ -9,11 +9,11 @@
 #include "base/terminal_text.h"
 #include "desktop_backend.h"
 
-// The freeglut menu made for each menu of the tree (glutMenus[id - 1]):
-// made with the tree, step by step, where freeglut is the backend from the
-// start, or all at once where it takes over from one that could not start.
+// The freeglut menu made for each menu of the tree (glutMenus[id - 1]),
+// and how many of its items freeglut has been given.
 struct GlutState {
     std::vector<int> glutMenus;
+    std::vector<std::size_t> itemsGiven;
 };
 static GlutState glut;
 
@@ -31,59 +31,36 @@ static void addGlutItem(const MenuItemRecord& item)
         glutAddMenuEntry(item.labelUtf8.c_str(), item.value);
 }
 
-static void glutMenuStep(const std::vector<MenuRecord>& menus, MenuStep step, int id)
-{
-    switch (step) {
-    case MenuStep::Created:
-        glut.glutMenus.resize(menus.size() - 1);
-        glut.glutMenus.push_back(glutCreateMenu(menus.back().callback));
-        break;
-    case MenuStep::MadeCurrent:
-        if (int menu = glutMenuOf(id))
-            glutSetMenu(menu);
-        break;
-    case MenuStep::ItemAdded:
-        if (glutMenuOf(id))
-            addGlutItem(menus[id - 1].items.back());
-        break;
-    }
-}
-
-// The menus of the tree freeglut has not got yet, made at once, then
-// each filled while current.
-static void makeGlutMenus(const std::vector<MenuRecord>& menus)
+// What of the tree freeglut has not got yet: the menus first, so that a
+// submenu is there for the item that holds it, then the items, each menu
+// current while it is filled.
+static void giveTree(const std::vector<MenuRecord>& menus)
 {
     glut.glutMenus.resize(menus.size());
-    std::vector<std::size_t> made;
+    glut.itemsGiven.resize(menus.size());
     for (std::size_t m = 0; m < menus.size(); m++)
-        if (!glut.glutMenus[m]) {
+        if (!glut.glutMenus[m])
             glut.glutMenus[m] = glutCreateMenu(menus[m].callback);
-            made.push_back(m);
-        }
-    for (std::size_t m : made) {
+    for (std::size_t m = 0; m < menus.size(); m++) {
+        const std::vector<MenuItemRecord>& items = menus[m].items;
+        if (glut.itemsGiven[m] == items.size())
+            continue;
         glutSetMenu(glut.glutMenus[m]);
-        for (const MenuItemRecord& item : menus[m].items)
-            addGlutItem(item);
+        for (std::size_t i = glut.itemsGiven[m]; i < items.size(); i++)
+            addGlutItem(items[i]);
+        glut.itemsGiven[m] = items.size();
     }
 }
 
-static bool attachGlutMenus(const std::vector<MenuRecord>& menus, int root)
+// The whole tree, as far as it is built, to freeglut's own menus, with
+// root on the right button, which freeglut's menu then holds.
+static void attachGlutMenus(const std::vector<MenuRecord>& menus, int root)
 {
-    if (!glutMenuOf(root)) {
-        // Taking over from a backend that could not start: the menus did
-        // not come step by step, and root is current no more.
-        makeGlutMenus(menus);
-        glutSetMenu(glutMenuOf(root));
+    giveTree(menus);
+    if (int menu = glutMenuOf(root)) {
+        glutSetMenu(menu);
+        glutAttachMenu(GLUT_RIGHT_BUTTON);
     }
-    glutAttachMenu(GLUT_RIGHT_BUTTON);
-    return false;
-}
-
-// Never reached through the right button, which freeglut's menu holds once
-// attached: freeglut runs its menus itself, and they choose nothing here.
-static bool runGlutMenu(const std::vector<MenuRecord>&, int, int*, int*)
-{
-    return false;
 }
 
 static void printBox(const char* titleUtf8, const char* textUtf8)
@@ -94,7 +71,8 @@ static void printBox(const char* titleUtf8, const char* textUtf8)
     std::fflush(stderr);
 }
 
-const DesktopBackend glutDesktopBackend = {"freeglut", glutMenuStep, attachGlutMenus, runGlutMenu,
+// freeglut runs its menus itself: the core has none to open (runMenu).
+const DesktopBackend glutDesktopBackend = {"freeglut", nullptr,      attachGlutMenus,
                                            printBox,   noWordDialog, noRecall};
 
 const DesktopBackend* startGlutDesktop(const DesktopHost*, const std::vector<std::string>&,

@@ -10,7 +10,6 @@ struct MenuTree {
     int current;
     int attached;
     const DesktopBackend* attachedTo;  // the backend that was given the attached menu
-    bool releaseOpens;                 // what attachedTo->attachMenus said
 };
 static MenuTree tree;
 
@@ -29,18 +28,26 @@ static bool known(int id)
     return id >= 1 && id <= (int)tree.menus.size();
 }
 
-// Hands the step to the backend, if one has started.
-static void step(MenuStep what, int id)
+// Whether the attached backend's own toolkit holds the right button
+// (freeglut's menu, which runs itself).
+static bool toolkitHoldsButton()
 {
-    if (const DesktopBackend* backend = desktopBackendSoFar())
-        backend->menuStep(tree.menus, what, id);
+    return tree.attachedTo && tree.attachedTo->attachMenus;
+}
+
+// The tree grew: a toolkit that holds the button gets it again, as GLUT's
+// menus take items after they are attached.
+static void treeGrew()
+{
+    if (toolkitHoldsButton())
+        tree.attachedTo->attachMenus(tree.menus, tree.attached);
 }
 
 int menuCreate(MenuCallback callback)
 {
     tree.menus.push_back({callback, {}});
     tree.current = (int)tree.menus.size();
-    step(MenuStep::Created, tree.current);
+    treeGrew();
     return tree.current;
 }
 
@@ -49,14 +56,13 @@ void menuSetCurrent(int id)
     if (!known(id))
         return;
     tree.current = id;
-    step(MenuStep::MadeCurrent, id);
 }
 
 static void addItem(const char* label, int value, int subMenu)
 {
     const char* big5 = label ? label : "";
     tree.menus[tree.current - 1].items.push_back({big5, shownText(big5), value, subMenu});
-    step(MenuStep::ItemAdded, tree.current);
+    treeGrew();
 }
 
 void menuAddEntry(const char* label, int value)
@@ -75,7 +81,8 @@ void menuAddSubMenu(const char* label, int subMenuId)
 static void attachTo(const DesktopBackend* backend)
 {
     tree.attachedTo = backend;
-    tree.releaseOpens = backend->attachMenus(tree.menus, tree.attached);
+    if (backend->attachMenus)
+        backend->attachMenus(tree.menus, tree.attached);
 }
 
 void menuAttachToRightButton()
@@ -85,15 +92,13 @@ void menuAttachToRightButton()
     tree.attached = tree.current;
     if (const DesktopBackend* backend = desktopBackendSoFar())
         attachTo(backend);
-    else {
-        tree.attachedTo = nullptr;
-        tree.releaseOpens = true;  // the first release starts the backend
-    }
+    else
+        tree.attachedTo = nullptr;  // the first release starts the backend
 }
 
 bool rightButtonOpensMenu()
 {
-    return tree.attached && tree.releaseOpens;
+    return tree.attached && !toolkitHoldsButton();
 }
 
 void openRightButtonMenu()
@@ -101,7 +106,7 @@ void openRightButtonMenu()
     const DesktopBackend* backend = desktopBackend();
     if (tree.attachedTo != backend)
         attachTo(backend);
-    if (!tree.releaseOpens)
+    if (toolkitHoldsButton())
         return;  // freeglut's menu has the button, from the next click on
     int menuId = 0, value = 0;
     desktopBeginModal();

@@ -26,8 +26,9 @@
 // (common/web_window_class.cpp: "No other program reaches the page's
 // canvas."), rather than a file of empty functions or an #if in a shared
 // file. A desktop backend without a word
-// dialog fills askWord with noWordDialog; one that builds its menus from
-// the whole tree as one opens has nothing to do at the tree's steps.
+// dialog fills askWord with noWordDialog; of its two ways to the menu it
+// fills one (runMenu, or attachMenus where the toolkit's own menu takes
+// the button) and leaves the other nullptr.
 #pragma once
 
 #include "base/program_path.h"

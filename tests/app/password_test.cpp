@@ -171,9 +171,8 @@ const DesktopBackend* startAnswering(const DesktopHost*, const std::vector<std::
                                      std::string*)
 {
     static const DesktopBackend backend = {"answering",
-                                           glutDesktopBackend.menuStep,
-                                           glutDesktopBackend.attachMenus,
                                            glutDesktopBackend.runMenu,
+                                           glutDesktopBackend.attachMenus,
                                            noBox,
                                            answerDialog,
                                            noRecall};

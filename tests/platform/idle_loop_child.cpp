@@ -49,16 +49,10 @@ bool runMenuWhileStepping(const std::vector<MenuRecord>&, int, int*, int*)
     return false;
 }
 
-bool attachForRelease(const std::vector<MenuRecord>&, int)
-{
-    return true;
-}
-
 void noBox(const char*, const char*) {}
 
-const DesktopBackend steppingDesktop = {
-    "stepping", ignoreMenuStep, attachForRelease, runMenuWhileStepping,
-    noBox,      noWordDialog,   noRecall};
+const DesktopBackend steppingDesktop = {"stepping", runMenuWhileStepping, nullptr,
+                                        noBox,      noWordDialog,         noRecall};
 
 const DesktopBackend* startStepping(const DesktopHost* given, const std::vector<std::string>&,
                                     std::string*)

@@ -259,9 +259,8 @@ const DesktopBackend* startCountingRecalls(const DesktopHost*, const std::vector
                                            std::string*)
 {
     static const DesktopBackend backend = {"counting recalls",
-                                           glutDesktopBackend.menuStep,
-                                           glutDesktopBackend.attachMenus,
                                            glutDesktopBackend.runMenu,
+                                           glutDesktopBackend.attachMenus,
                                            glutDesktopBackend.runBox,
                                            noWordDialog,
                                            countRecall};
@@ -309,23 +308,18 @@ TEST(Backend, ATestBackendReplacesTheBuildsAndCanBeTakenBack)
 
 // Backends of the test's own, which count their starts and boxes.
 int starts;
-bool opensOnRelease(const std::vector<MenuRecord>&, int)
-{
-    return true;
-}
 bool chooseNothing(const std::vector<MenuRecord>&, int, int*, int*)
 {
     return false;
 }
-const DesktopBackend withMenus = {"with menus", ignoreMenuStep, opensOnRelease, chooseNothing,
-                                  seeBox,       noWordDialog,   noRecall};
+const DesktopBackend withMenus = {"with menus", chooseNothing, nullptr,
+                                  seeBox,       noWordDialog,  noRecall};
 
 const DesktopBackend* withoutMenus()
 {
     static const DesktopBackend backend = {"without menus",
-                                           glutDesktopBackend.menuStep,
-                                           glutDesktopBackend.attachMenus,
                                            glutDesktopBackend.runMenu,
+                                           glutDesktopBackend.attachMenus,
                                            seeBox,
                                            noWordDialog,
                                            noRecall};
@@ -389,9 +383,9 @@ TEST(Backend, TheStartChoosesTheBackendOnceAndAFailedOneFallsBackToFreeglut)
         desktopUseStart(&c.start);
         testing::internal::CaptureStderr();
         menuCreate(nothing);
-        EXPECT_EQ(starts, c.startedByTheTree ? 1 : 0);
         menuAddEntry("entry", 1);
         menuAttachToRightButton();
+        EXPECT_EQ(starts, c.startedByTheTree ? 1 : 0);
         EXPECT_TRUE(rightButtonOpensMenu() || c.startedByTheTree);
         openRightButtonMenu();
         EXPECT_EQ(rightButtonOpensMenu(), c.releaseOpensMenu);

@@ -17,9 +17,8 @@ static const DesktopBackend* startRecording(const DesktopHost*, const std::vecto
                                             std::string*)
 {
     static const DesktopBackend recording = {"recording",
-                                             glutDesktopBackend.menuStep,
-                                             glutDesktopBackend.attachMenus,
                                              glutDesktopBackend.runMenu,
+                                             glutDesktopBackend.attachMenus,
                                              recordBox,
                                              noWordDialog,
                                              noRecall};

@@ -71,6 +71,7 @@ static std::string treeJson(const std::vector<MenuRecord>& menus)
     return out + "]";
 }
 
+// The menu is made from the whole tree each time it opens.
 static bool runWebMenu(const std::vector<MenuRecord>& menus, int root, int* menuId, int* value)
 {
     jsOpenMenu(treeJson(menus).c_str(), root);
@@ -101,15 +102,9 @@ static WordDialog askWebWord(const char*, const char* promptUtf8, char* bytes, s
     return jsTakeWord(bytes, capacity, length) ? WordDialog::Typed : WordDialog::Cancelled;
 }
 
-// The menu is made from the whole tree each time it opens.
-static bool attachWebMenus(const std::vector<MenuRecord>&, int)
-{
-    return true;
-}
-
 // The page's boxes are in the page itself, over the canvas.
-static const DesktopBackend webDesktopBackend = {"page",    ignoreMenuStep, attachWebMenus, runWebMenu,
-                                                 runWebBox, askWebWord,     noRecall};
+static const DesktopBackend webDesktopBackend = {"page",    runWebMenu, nullptr,
+                                                 runWebBox, askWebWord, noRecall};
 
 static const DesktopBackend* startWeb(const DesktopHost* host, const std::vector<std::string>&,
                                       std::string*)

@@ -159,6 +159,7 @@ static HMENU buildMenu(const std::vector<MenuRecord>& menus, int id, int depth,
     return menu;
 }
 
+// The menus are built anew from the whole tree at each opening.
 static bool runWin32Menu(const std::vector<MenuRecord>& menus, int root, int* menuId, int* value)
 {
     if (root < 1 || root > (int)menus.size())
@@ -193,15 +194,8 @@ static bool runWin32Menu(const std::vector<MenuRecord>& menus, int root, int* me
     return true;
 }
 
-// The menus are built anew from the whole tree at each opening.
-static bool attachWin32Menus(const std::vector<MenuRecord>&, int)
-{
-    return true;
-}
-
-static const DesktopBackend win32DesktopBackend = {"Win32",       ignoreMenuStep, attachWin32Menus,
-                                                   runWin32Menu,  runWin32Box,    noWordDialog,
-                                                   recallWin32Box};
+static const DesktopBackend win32DesktopBackend = {"Win32",     runWin32Menu, nullptr,
+                                                   runWin32Box, noWordDialog, recallWin32Box};
 
 static const DesktopBackend* startWin32(const DesktopHost* host, const std::vector<std::string>&,
                                         std::string*)

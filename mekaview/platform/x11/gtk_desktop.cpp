@@ -315,6 +315,7 @@ static GtkWidget* buildGtkMenu(const std::vector<MenuRecord>& menus, int id, int
     return menu;
 }
 
+// The GTK menus are built from the whole tree as it first opens.
 static bool runGtkMenu(const std::vector<MenuRecord>& menus, int root, int* menuId, int* value)
 {
     if (root < 1 || root > (int)menus.size())
@@ -369,14 +370,8 @@ static bool runGtkMenu(const std::vector<MenuRecord>& menus, int root, int* menu
     return true;
 }
 
-// The menus are built from the whole tree as it first opens.
-static bool attachGtkMenus(const std::vector<MenuRecord>&, int)
-{
-    return true;
-}
-
-const DesktopBackend gtkDesktopBackend = {"GTK",     ignoreMenuStep, attachGtkMenus, runGtkMenu,
-                                          runGtkBox, askGtkWord,     recallGtkBox};
+const DesktopBackend gtkDesktopBackend = {"GTK",     runGtkMenu, nullptr,
+                                          runGtkBox, askGtkWord, recallGtkBox};
 
 // The module's one export: the program opens it on first use, so that
 // start-up pays for none of GTK's libraries.
