@@ -7,7 +7,8 @@
 // that is off; a vertex and an index buffer for each batch the layer keeps
 // (with its vertex array), each given anew only when it changes; the
 // textures, by the layer's numbers; the viewport, scaled from the
-// program's window to the canvas's pixels.
+// program's window to the canvas's pixels, or moved to where the page
+// shows that view (setTiles).
 //
 // The uniforms, u[], are laid out by gl_uniforms.txt (mekaUniforms, in
 // gl_uniforms.js, written from it at build time; gl_state.cpp's
@@ -37,6 +38,10 @@ var mekaGL = {
   restored: 0,
   // What the layer has switched on (enable), by GL constant.
   enabled: {},
+  // Views the page shows elsewhere than the window has them: each
+  // {from: [x, y, width, height], to: [x, y]}, in the window's pixels
+  // from its bottom left; a viewport equal to `from` is drawn at `to`.
+  tiles: [],
 
   vertexShader: `
     precision highp float;
@@ -446,6 +451,11 @@ var mekaGL = {
     var v = this.programViewport;
     if (!v || !this.gl)
       return;
+    var tile = this.tiles.find(function(t) {
+      return t.from.every(function(n, i) { return n === v[i]; });
+    });
+    if (tile)
+      v = [tile.to[0], tile.to[1], v[2], v[3]];
     var sx = this.scale[0], sy = this.scale[1];
     var x = Math.round(v[0] * sx), y = Math.round(v[1] * sy);
     var d = this.deviceViewport = [x, y, Math.round((v[0] + v[2]) * sx) - x,
@@ -457,6 +467,11 @@ var mekaGL = {
     if (sx === this.scale[0] && sy === this.scale[1])
       return;
     this.scale = [sx, sy];
+    this.applyViewport();
+  },
+
+  setTiles: function(tiles) {
+    this.tiles = tiles;
     this.applyViewport();
   },
 
