@@ -9,6 +9,11 @@
 // the box in device pixels, so the picture is sharp at any pixel ratio;
 // the GL layer scales the program's viewports and this file the pointer,
 // so the program sees its window as on a desktop at any ratio.
+//
+// A page may give Module.stackedViews, viewports of the program (as it
+// passes them to glViewport): when the canvas's box is taller than wide,
+// they are shown one above the other, the first at the top, each whole,
+// and the pointer is mapped back into the view it is over.
 var mekaGlut = {
   queue: [],
   canvas: null,
@@ -17,6 +22,10 @@ var mekaGlut = {
   // The program's window, and whether it stays the program's own size.
   window: {width: 0, height: 0},
   fixed: false,
+  // The views to stack, and where each is shown now ({from, to} as the
+  // GL layer takes them; none while side by side).
+  stackable: [],
+  tiles: [],
 
   // GLUT's special keys (GLUT_KEY_*), by KeyboardEvent.key.
   specialKeys: {
@@ -30,9 +39,36 @@ var mekaGlut = {
   // Where the pointer is, in the window's pixels from its top left.
   place: function(e) {
     var w = this.window, r = this.canvas.getBoundingClientRect();
-    var x = r.width ? (e.clientX - r.left) * w.width / r.width : 0;
-    var y = r.height ? (e.clientY - r.top) * w.height / r.height : 0;
+    var shown = this.shown();
+    var x = r.width ? (e.clientX - r.left) * shown.width / r.width : 0;
+    var y = r.height ? (e.clientY - r.top) * shown.height / r.height : 0;
+    var up = shown.height - y;  // from the bottom, as the tiles are
+    var tile = this.tiles.find(function(t) { return up >= t.to[1] && up < t.to[1] + t.from[3]; });
+    if (tile) {
+      x = tile.from[0] + x - tile.to[0];
+      y = w.height - (tile.from[1] + up - tile.to[1]);
+    }
     return [Math.floor(x), Math.floor(y)];
+  },
+
+  // The picture as the canvas shows it, in the window's pixels: the
+  // window, or its views stacked.
+  shown: function() {
+    if (!this.tiles.length)
+      return this.window;
+    return {width: Math.max.apply(null, this.tiles.map(function(t) { return t.from[2]; })),
+            height: this.tiles.reduce(function(sum, t) { return sum + t.from[3]; }, 0)};
+  },
+
+  // The views one above the other, the first at the top; or none.
+  stack: function(on) {
+    var views = on ? this.stackable : [];
+    var height = views.reduce(function(sum, v) { return sum + v[3]; }, 0);
+    this.tiles = views.map(function(v) {
+      height -= v[3];
+      return {from: v, to: [0, height]};
+    });
+    mekaGL.setTiles(this.tiles);
   },
 
   push: function(kind, a, b, e) {
@@ -49,6 +85,7 @@ var mekaGlut = {
     var self = this;
     this.canvas = canvas;
     this.fixed = !!module['fixedWindow'];
+    this.stackable = module['stackedViews'] || [];
     this.window = {width: width, height: height};
     this.keepCssSize(canvas);
     if (!canvas.hasAttribute('tabindex'))
@@ -118,9 +155,10 @@ var mekaGlut = {
   },
 
   // The one place that follows the canvas's box: sets the backing store
-  // to the box's device pixels, the window to the box, unless fixed, and
-  // the GL layer's scale to the one over the other. The program hears of a
-  // new window as a reshape, of a new scale alone as a redisplay.
+  // to the box's device pixels, the window to the box, unless fixed, the
+  // views stacked in a box taller than wide, and the GL layer's scale to
+  // the box over the picture shown. The program hears of a new window as
+  // a reshape, of a new scale or stacking alone as a redisplay.
   fit: function(deviceWidth, deviceHeight) {
     var c = this.canvas, w = this.window.width, h = this.window.height;
     if (!this.fixed && c.clientWidth > 0 && c.clientHeight > 0) {
@@ -130,13 +168,17 @@ var mekaGlut = {
     if (!(deviceWidth > 0 && deviceHeight > 0 && w > 0 && h > 0))
       return;
     var reshaped = w !== this.window.width || h !== this.window.height;
-    var rescaled = deviceWidth !== c.width || deviceHeight !== c.height;
-    if (rescaled) {
+    var stacked = this.stackable.length > 0 && deviceHeight > deviceWidth;
+    var rescaled = deviceWidth !== c.width || deviceHeight !== c.height ||
+                   stacked !== this.tiles.length > 0;
+    if (deviceWidth !== c.width || deviceHeight !== c.height) {
       c.width = deviceWidth;
       c.height = deviceHeight;
     }
     this.window = {width: w, height: h};
-    mekaGL.setScale(deviceWidth / w, deviceHeight / h);
+    this.stack(stacked);
+    var shown = this.shown();
+    mekaGL.setScale(deviceWidth / shown.width, deviceHeight / shown.height);
     if (reshaped)
       this.push(4, w, h, null);
     else if (rescaled)
