@@ -234,31 +234,42 @@
     });
   }
 
-  function start(name, factoryName, withData, env) {
+  // The record of one program, kept across starts again (its files once
+  // loaded, its frames counted for its name); what one run has is reset.
+  function stateFor(name) {
     var state = page[name] = page[name] || {
       name: name, canvas: null, files: null, lastFrames: 0, moving: false, action: '',
     };
     Object.assign(state, {module: null, running: false, ended: false, failed: false, status: null,
                           errors: []});
-    var old = document.getElementById(name);
-    // A program started again gets a fresh canvas: nothing of the last one's
-    // listeners or GL context stays.
+    state.statusLine = document.getElementById(name + '-status');
+    state.loading = document.getElementById(name + '-loading');
+    return state;
+  }
+
+  // A program started again gets a fresh canvas: nothing of the last one's
+  // listeners or GL context stays.
+  function freshCanvas(state) {
+    var old = document.getElementById(state.name);
     state.canvas = state.canvas ? old.cloneNode(false) : old;
     if (state.canvas !== old)
       old.replaceWith(state.canvas);
-    var canvas = state.canvas;
-    var status = document.getElementById(name + '-status');
-    var loading = document.getElementById(name + '-loading');
-    wire(state);
-    status.classList.remove('ended');
-    status.textContent = '';
-    loading.hidden = false;
+  }
 
-    // How much of the program's files has come: a bar where their sizes
-    // are known (sent as they are), and the kilobytes.
-    var bar = loading.querySelector('progress'), words = loading.querySelector('span');
+  function showLoading(state) {
+    state.statusLine.classList.remove('ended');
+    state.statusLine.textContent = '';
+    state.loading.hidden = false;
+    rename(state);
+  }
+
+  // How much of the program's files has come: a bar where their sizes
+  // are known (sent as they are), and the kilobytes. cameOf(part) is the
+  // `came` of that part's fetchFile.
+  function countArrival(state, withData) {
+    var bar = state.loading.querySelector('progress'), words = state.loading.querySelector('span');
     var parts = {wasm: [0, 0], data: [0, 0]};
-    function cameOf(part) {
+    return function cameOf(part) {
       return function(received, size) {
         parts[part] = [received, size];
         var files = withData ? ['wasm', 'data'] : ['wasm'], bytes = 0, known = 0, share = 0;
@@ -273,110 +284,126 @@
           bar.max = 1;
           bar.value = share / files.length;
         }
-        words.textContent = 'Loading ' + name + '\u2026 ' + Math.round(bytes / 1000) + ' kB';
+        words.textContent = 'Loading ' + state.name + '\u2026 ' + Math.round(bytes / 1000) + ' kB';
       };
-    }
+    };
+  }
+
+  function say(state, text) {
+    state.statusLine.textContent = text;
+  }
+
+  function fail(state, text) {
+    state.failed = true;
+    state.loading.hidden = true;
+    say(state, text);
     rename(state);
+  }
 
-    function say(text) {
-      status.textContent = text;
-    }
-    function fail(text) {
-      state.failed = true;
-      loading.hidden = true;
-      say(text);
+  // The program's end, said with a button to start it again.
+  function ended(state, code) {
+    state.ended = true;
+    state.status = code;
+    state.loading.hidden = true;
+    rename(state);
+    if (state.failed)
+      return;  // its own sentence stays
+    say(state, (state.errors.length ? state.errors.join('\n') + '\n' : '') +
+        state.name + ' has ended (exit status ' + code + ').');
+    state.statusLine.classList.add('ended');
+    var again = document.createElement('button');
+    again.type = 'button';
+    again.textContent = 'Start ' + state.name + ' again';
+    again.addEventListener('click', function() { state.restart(); });
+    state.statusLine.appendChild(again);
+  }
+
+  // Until the first frame, the indicator.
+  function watchFirstFrame(state) {
+    if (state.module && state.module.frames > 0) {
+      state.loading.hidden = true;
       rename(state);
+      if (state.name === 'mekaview' && (document.activeElement === document.body || !document.activeElement))
+        state.canvas.focus();
+    } else if (!state.failed && !state.ended) {
+      requestAnimationFrame(function() { watchFirstFrame(state); });
     }
-    function ended(code) {
-      state.ended = true;
-      state.status = code;
-      loading.hidden = true;
-      rename(state);
-      if (state.failed)
-        return;  // its own sentence stays
-      say((state.errors.length ? state.errors.join('\n') + '\n' : '') +
-          name + ' has ended (exit status ' + code + ').');
-      status.classList.add('ended');
-      var again = document.createElement('button');
-      again.type = 'button';
-      again.textContent = 'Start ' + name + ' again';
-      again.addEventListener('click', function() { run(); });
-      status.appendChild(again);
-    }
+  }
 
-    // Until the first frame, the indicator.
-    function watch() {
-      if (state.module && state.module.frames > 0) {
-        loading.hidden = true;
-        rename(state);
-        if (name === 'mekaview' && (document.activeElement === document.body || !document.activeElement))
-          canvas.focus();
-      } else if (!state.failed && !state.ended) {
-        requestAnimationFrame(watch);
-      }
-    }
-
+  // The program's files (the .js by its script tag, the .wasm and the
+  // .data fetched), kept for a start again once loaded.
+  function loadFiles(state, factoryName, withData) {
+    var name = state.name, cameOf = countArrival(state, withData);
     var files = state.files || Promise.all([
       typeof window[factoryName] === 'function' ? null :
         Promise.reject(new Error('Could not load ' + name + '.js: check the connection, then reload.')),
       fetchFile(name + '.wasm', cameOf('wasm')),
       withData ? fetchFile(name + '.data', cameOf('data')) : null,
     ]);
-    // Kept for a start again, once loaded.
     files.then(function() {
       state.files = files;
     }, function() {});
+    return files;
+  }
 
-    function run() {
-      start(name, factoryName, withData, env);
-    }
-
-    files.then(function(loaded) {
-      var wasm = loaded[1], data = loaded[2];
-      var module = {
-        canvas: canvas,
-        // mekaview's window stays 1200 x 600 in whatever room the layout
-        // gives its canvas; armview's follows its frame, which reshapes it.
-        fixedWindow: name === 'mekaview',
-        thisProgram: name,
-        preserveDrawingBuffer: !!config.preserveDrawingBuffer,
-        print: function(text) { console.log(text); },
-        printErr: function(text) {
-          console.warn(text);
-          state.errors.push(text);
-          say(state.errors.join('\n'));
-        },
-        instantiateWasm: function(imports, done) {
-          WebAssembly.instantiate(wasm, imports).then(function(r) { done(r.instance, r.module); },
-            function() { fail('Could not start ' + name + ': ' + name + '.wasm is damaged. Reload the page.'); });
-          return {};
-        },
-        getPreloadedPackage: function() { return data; },
-        preRun: [function(m) {
-          for (var key in env)
-            m.ENV[key] = env[key];
-        }],
-        onFail: fail,
-        onAbort: function() {
-          if (!state.failed && !state.ended)
-            fail(name + ' has stopped on an error. Reload the page to start it again.');
-        },
-        postRun: [function() { state.running = true; }],
-        // exit(): the program has ended; nothing of it runs any more. (The
-        // same call comes, with status 0, when main first waits for the
-        // browser and so returns to it: the program goes on then.)
-        quit: function(code, toThrow) {
-          if (!state.running && code === 0)
-            throw toThrow;
-          ended(code);
+  // What emscripten's module is given: the canvas, the loaded files, the
+  // environment, and where its messages and its end go.
+  function moduleOptions(state, loaded, env) {
+    var name = state.name, wasm = loaded[1], data = loaded[2];
+    return {
+      canvas: state.canvas,
+      // mekaview's window stays 1200 x 600 in whatever room the layout
+      // gives its canvas; armview's follows its frame, which reshapes it.
+      fixedWindow: name === 'mekaview',
+      thisProgram: name,
+      preserveDrawingBuffer: !!config.preserveDrawingBuffer,
+      print: function(text) { console.log(text); },
+      printErr: function(text) {
+        console.warn(text);
+        state.errors.push(text);
+        say(state, state.errors.join('\n'));
+      },
+      instantiateWasm: function(imports, done) {
+        WebAssembly.instantiate(wasm, imports).then(function(r) { done(r.instance, r.module); },
+          function() { fail(state, 'Could not start ' + name + ': ' + name + '.wasm is damaged. Reload the page.'); });
+        return {};
+      },
+      getPreloadedPackage: function() { return data; },
+      preRun: [function(m) {
+        for (var key in env)
+          m.ENV[key] = env[key];
+      }],
+      onFail: function(text) { fail(state, text); },
+      onAbort: function() {
+        if (!state.failed && !state.ended)
+          fail(state, name + ' has stopped on an error. Reload the page to start it again.');
+      },
+      postRun: [function() { state.running = true; }],
+      // exit(): the program has ended; nothing of it runs any more. (The
+      // same call comes, with status 0, when main first waits for the
+      // browser and so returns to it: the program goes on then.)
+      quit: function(code, toThrow) {
+        if (!state.running && code === 0)
           throw toThrow;
-        },
-      };
-      window[factoryName](module).then(function(m) { state.module = m; }, function() {});
+        ended(state, code);
+        throw toThrow;
+      },
+    };
+  }
+
+  function start(name, factoryName, withData, env) {
+    var state = stateFor(name);
+    freshCanvas(state);
+    wire(state);
+    showLoading(state);
+    state.restart = function() { start(name, factoryName, withData, env); };
+    loadFiles(state, factoryName, withData).then(function(loaded) {
+      window[factoryName](moduleOptions(state, loaded, env)).then(function(m) { state.module = m; },
+                                                                   function() {});
       state.module = null;
-      requestAnimationFrame(watch);
+      requestAnimationFrame(function() { watchFirstFrame(state); });
     }, function(e) {
-      fail(e.message);
+      fail(state, e.message);
     });
   }
 
