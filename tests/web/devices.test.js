@@ -1,5 +1,7 @@
 // The page on the devices visitors have, emulated by chromium (each one's
-// viewport, pixel ratio and touch): the canvas fits the view, a long press
+// viewport, pixel ratio and touch): the robot as large as the screen
+// allows with nothing scrolled, the picture and the controls in view at
+// once, the full-screen button; the canvas fits the view, a long press
 // and the Menu button open the menu, taps start the walk and a tap on the
 // picture is the left button, each of the on-screen keys changes the
 // picture exactly as its key does and repeats while held, and the backing
@@ -16,17 +18,27 @@ function device(name) {
   return d;
 }
 
-// name, the context's options, the page's settings. The desktops have a
-// mouse and no touch: their "long press" is the right button, and they
-// show the on-screen keys by config.js.
+// The side of one view in CSS pixels, from the viewport: in portrait the
+// views one above the other, each as wide as the screen where its height
+// has room for two; in landscape the screen's height; on a desktop the
+// program's own 600.
+const stacked = (w, h) => Math.min(w, h / 2);
+const fullHeight = (w, h) => Math.min(h, w / 2);
+const ownSize = () => 600;
+
+// name, the context's options, the page's settings, the view's side. The
+// desktops have a mouse and no touch: their "long press" is the right
+// button, and they show the on-screen keys by config.js.
+const desktop = {viewport: {width: 1400, height: 900}};
 const table = [
-  ['Pixel 7 portrait', device('Pixel 7'), {}],
-  ['Pixel 7 landscape', device('Pixel 7 landscape'), {}],
-  ['iPhone 14', device('iPhone 14'), {}],
-  ['iPad', device('iPad (gen 7)'), {}],
-  ['desktop 1400 x 900', {viewport: {width: 1400, height: 900}}, {onScreenControls: true}],
-  ['desktop at pixel ratio 2', {viewport: {width: 1400, height: 900}, deviceScaleFactor: 2},
-   {onScreenControls: true}],
+  ['Pixel 7 portrait', device('Pixel 7'), {}, stacked],
+  ['Pixel 7 landscape', device('Pixel 7 landscape'), {}, fullHeight],
+  ['iPhone 14', device('iPhone 14'), {}, stacked],
+  ['iPhone 14 landscape', device('iPhone 14 landscape'), {}, fullHeight],
+  ['iPad', device('iPad (gen 7)'), {}, stacked],
+  ['desktop 1400 x 900', desktop, {onScreenControls: true}, ownSize],
+  ['desktop at pixel ratio 2', {...desktop, deviceScaleFactor: 2}, {onScreenControls: true}, ownSize],
+  ['desktop at pixel ratio 3', {...desktop, deviceScaleFactor: 3}, {onScreenControls: true}, ownSize],
 ];
 
 // Each on-screen key, how many presses are compared (a finger's one degree
@@ -95,6 +107,48 @@ async function closeMenu(page) {
 
 const tap = (page, touch, locator) => (touch ? locator.tap() : locator.click());
 
+// The middle of an on-screen key, and a wait for the frames to come to n.
+async function centre(page, key) {
+  const r = await page.locator(`#mekaview-controls button[data-key="${key}"]`).boundingBox();
+  return [r.x + r.width / 2, r.y + r.height / 2];
+}
+const waitFrames = (page, n, what) =>
+  lib.waitFor(page, what, (g) => window.mekaviewPage.mekaview.module.frames >= g, n);
+
+// The robot's height in CSS pixels, from the rows of the front view that
+// differ from the sky (its top left pixel): the front view is the left
+// of the picture, or its top half where the views are stacked.
+async function robotHeight(page) {
+  const image = await canvas(page);
+  const css = await page.evaluate(() => document.getElementById('mekaview').clientHeight);
+  const onTop = image.height > image.width;
+  const rows = onTop ? image.height / 2 : image.height, columns = onTop ? image.width : image.width * 5 / 12;
+  const sky = image.rgb.subarray(0, 3);
+  let top = -1, bottom = -1;
+  for (let y = 0; y < rows; y++) {
+    for (let x = 0; x < columns; x++) {
+      const i = (y * image.width + x) * 3;
+      if (Math.max(...[0, 1, 2].map((k) => Math.abs(image.rgb[i + k] - sky[k]))) > 24) {
+        top = top < 0 ? y : top;
+        bottom = y;
+        break;
+      }
+    }
+  }
+  return top < 0 ? 0 : (bottom - top + 1) * css / image.height;
+}
+
+// What of the page is out of view: the canvas and every control shown
+// (the page's buttons, Menu, the on-screen keys) are in it at once.
+const outOfView = (page) => page.evaluate(() => {
+  const shown = [...document.querySelectorAll('#mekaview, header button, .bar button, .controls button')]
+    .filter((e) => e.getClientRects().length > 0);
+  return shown.filter((e) => {
+    const r = e.getBoundingClientRect();
+    return r.left < 0 || r.top < 0 || r.right > innerWidth + 0.5 || r.bottom > innerHeight + 0.5;
+  }).map((e) => e.id || e.dataset.key || e.textContent.trim());
+});
+
 async function onDevice(options, config, fn) {
   const settings = Object.assign({preserveDrawingBuffer: true}, config);
   const s = await lib.openPage(opts.page, {'/config.js': `var mekaviewConfig = ${JSON.stringify(settings)};\n`},
@@ -113,7 +167,36 @@ async function onDevice(options, config, fn) {
   }
 }
 
-lib.runCases(table.flatMap(([name, options, config]) => [
+lib.runCases(table.flatMap(([name, options, config, side]) => [
+  [`${name}: the robot as large as the screen allows, nothing scrolled, the picture and the ` +
+   'controls in view at once; the full-screen button', () => onDevice(options, config, async (page, touch) => {
+    await lib.browserFrames(page, 5);
+    const view = await page.evaluate(() => ({w: innerWidth, h: innerHeight, x: scrollX, y: scrollY}));
+    const height = await robotHeight(page), want = side(view.w, view.h);
+    console.log(`       ${name}: the robot ${height.toFixed(0)} CSS px tall, views of ${want} ` +
+                `in ${view.w} x ${view.h}`);
+    assert.deepStrictEqual([view.x, view.y], [0, 0], 'the page scrolled at load');
+    assert.ok(height >= 0.9 * want, `the robot ${height} px tall, its view should be ${want}`);
+    assert.deepStrictEqual(await outOfView(page), [], 'out of view at load');
+    if (touch)
+      assert.ok(await page.locator('#mekaview-controls').isVisible(), 'no on-screen keys');
+
+    // Full screen, or where the browser gives none the page's own full
+    // page: the picture alone, at least as large; the button again ends it.
+    const full = page.locator('#fullscreen-button');
+    await tap(page, touch, full);
+    await lib.waitFor(page, 'the full page', () => document.documentElement.classList.contains('full-page'));
+    await lib.browserFrames(page, 5);
+    assert.strictEqual(await full.getAttribute('aria-pressed'), 'true');
+    assert.ok(await page.locator('#armview').isHidden(), 'armview still shown in the full page');
+    assert.ok(await robotHeight(page) >= height - 1, 'the robot smaller in the full page');
+    assert.deepStrictEqual(await outOfView(page), [], 'out of view in the full page');
+    await tap(page, touch, full);
+    await lib.waitFor(page, 'the page back', () => !document.documentElement.classList.contains('full-page'));
+    assert.strictEqual(await full.getAttribute('aria-pressed'), 'false');
+    assert.ok(await page.locator('#armview').isVisible(), 'armview not back after the full page');
+  })],
+
   [`${name}: the canvas fits the view, the menu opens from a long press and the Menu button, ` +
    'taps start the walk', () => onDevice(options, config, async (page, touch) => {
     const fit = await page.evaluate(() => {
@@ -205,4 +288,47 @@ lib.runCases(table.flatMap(([name, options, config]) => [
     assert.ok(Math.abs(size.width - size.client * size.ratio) <= 1,
               `canvas.width ${size.width}, clientWidth ${size.client} at ratio ${size.ratio}`);
   })],
+]).concat([
+  ['two fingers: each held key repeats on its own; lifting one leaves the other\'s',
+   () => onDevice(device('Pixel 7'), {}, async (page) => {
+     const cdp = await page.context().newCDPSession(page);
+     const near = await centre(page, 'ArrowDown'), turn = await centre(page, 'a');
+     const touches = (...points) => points.map(([x, y], id) => ({x, y, id}));
+     let f = await frames(page);
+     await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: touches(near)});
+     await waitFrames(page, f + 5, 'the held ↓ to repeat');
+     await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: touches(near, turn)});
+     await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: touches(near)});
+     f = await frames(page);
+     await waitFrames(page, f + 10, 'the held ↓ to go on repeating once the other finger is lifted');
+     await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+     const after = await settled(page, f);
+     await lib.browserFrames(page, 20);
+     assert.ok(same(after, await canvas(page)), 'a key repeats with no finger on it');
+   })],
+
+  ['a held key stops as the menu opens: nothing of it reaches the menu, nor the robot after',
+   () => onDevice(device('Pixel 7'), {}, async (page) => {
+     const cdp = await page.context().newCDPSession(page);
+     const near = await centre(page, 'ArrowDown');
+     const c = await page.locator('#mekaview').boundingBox();
+     const robot = [c.x + c.width / 3, c.y + c.height / 2];
+     const touches = (...points) => points.map(([x, y], id) => ({x, y, id}));
+     const f = await frames(page);
+     await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: touches(near)});
+     await waitFrames(page, f + 5, 'the held ↓ to repeat');
+     // A second finger's long press on the robot while the first holds ↓.
+     await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: touches(near, robot)});
+     await page.locator('.mekaview-menu').first().waitFor({state: 'visible', timeout: 10000});
+     await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: touches(near)});
+     await lib.browserFrames(page, 40);
+     const active = () => page.locator('.mekaview-menu-item.active').allInnerTexts();
+     assert.deepStrictEqual(await active(), [], 'the held key moved in the menu');
+     assert.strictEqual(await page.locator('.mekaview-menu').count(), 1, 'the held key opened a submenu');
+     await closeMenu(page);
+     const stopped = await canvas(page);
+     await lib.browserFrames(page, 40);
+     assert.ok(same(stopped, await canvas(page)), 'the held key went on after the menu');
+     await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+   })],
 ]));

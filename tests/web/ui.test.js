@@ -91,6 +91,25 @@ const passwords = fs.readFileSync(path.join(__dirname, '../support/squat_passwor
 
 // The keys that open the menu from the keyboard, at the canvas's centre.
 const menuKeys = ['ContextMenu', 'Shift+F10'];
+const focusedLabel = (page) => page.evaluate(() => document.activeElement.textContent.trim());
+
+// Type-ahead: the submenu (none: the root, whose labels have no Latin
+// letter), the letters typed in it, and the item each goes to (the next
+// whose label's Latin letters begin with it).
+const typeAhead = [
+  [null, ['z', 'a'], ['五花八門▸', '五花八門▸']],
+  ['繪圖設定', ['f', 's', 'F', 'f'], ['FLAT模式', 'SMOOTH模式', 'FLAT模式', 'FLAT模式']],
+  ['貼圖設定', ['b', 'd', 'm', 'r', 'x'], ['BLEND模式', 'DECAL模式', 'MODULATE模式', 'REPLACE模式', 'REPLACE模式']],
+];
+
+// The menu from the keys with the keys that follow at once, pressed
+// before it has come: Shift+F10 then the rest, sent together.
+async function keysAtOnce(page, keys) {
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('F10');
+  await page.keyboard.up('Shift');
+  await Promise.all(keys.map((k) => page.keyboard.press(k)));
+}
 
 lib.runCases([
   ['a key right after load, with no click, turns the robot; the canvas shows its focus', () => withPage({}, async (page) => {
@@ -117,24 +136,60 @@ lib.runCases([
     assert.strictEqual(changed(before, await canvas(page)), 0);
   })],
 
-  ...menuKeys.map((key) => [`${key} opens the menu at the canvas's centre, with the focus in it`,
-    () => withPage({}, async (page) => {
+  ...menuKeys.map((key) => [`${key} opens the menu at the canvas's centre, its first item with the ` +
+    'focus; Escape closes one level', () => withPage({}, async (page) => {
       await page.keyboard.press(key);
       const menu = page.locator('.mekaview-menu').first();
       await menu.waitFor({state: 'visible', timeout: 10000});
       const r = await menu.boundingBox(), c = await page.locator('#mekaview').boundingBox();
       assert.ok(Math.abs(r.x - (c.x + c.width / 2)) <= 2 && Math.abs(r.y - (c.y + c.height / 2)) <= 2,
                 `menu at ${r.x},${r.y}`);
-      assert.ok(await page.evaluate(() => document.activeElement.closest('[role=menu]') !== null),
-                'the focus is not in the menu');
-      await page.keyboard.press('ArrowDown');
-      assert.strictEqual(await page.evaluate(() => document.activeElement.textContent.trim()), '五花八門▸');
+      assert.strictEqual(await focusedLabel(page), '五花八門▸');
       assert.strictEqual(await page.locator('.mekaview-menu-item').first().getAttribute('aria-haspopup'), 'menu');
       await page.keyboard.press('ArrowRight');
       assert.strictEqual(await page.locator('.mekaview-menu-item').first().getAttribute('aria-expanded'), 'true');
+      assert.strictEqual(await focusedLabel(page), '展示模式');
+      await page.keyboard.press('Escape');
+      await page.locator('.mekaview-menu').nth(1).waitFor({state: 'detached', timeout: 10000});
+      assert.strictEqual(await page.locator('.mekaview-menu').count(), 1, 'Escape closed more than the submenu');
+      assert.strictEqual(await focusedLabel(page), '五花八門▸', 'the focus is not back on the opener');
       await page.keyboard.press('Escape');
       await menu.waitFor({state: 'detached', timeout: 10000});
       assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'mekaview', 'the focus is not given back');
+    })]),
+
+  ['keys typed as the menu opens go to it, none to the robot', () => withPage({}, async (page) => {
+    const rest = await canvas(page);
+    let f = await frames(page);
+    // 繪圖設定, its submenu, FLAT模式 by its F, chosen.
+    await keysAtOnce(page, ['ArrowDown', 'ArrowDown', 'ArrowRight', 'f', 'Enter']);
+    await page.locator('.mekaview-menu').first().waitFor({state: 'detached', timeout: 10000});
+    await moreFrames(page, f, 1, 'the frame after FLAT模式');
+    await lib.browserFrames(page, 3);
+    assert.ok(changed(rest, await canvas(page)) > 1000, 'FLAT模式 was not chosen');
+    // SMOOTH模式 again: the picture at rest, so the robot had no key.
+    f = await frames(page);
+    await keysAtOnce(page, ['ArrowDown', 'ArrowDown', 'ArrowRight', 's', 'Enter']);
+    await page.locator('.mekaview-menu').first().waitFor({state: 'detached', timeout: 10000});
+    await moreFrames(page, f, 1, 'the frame after SMOOTH模式');
+    await lib.browserFrames(page, 3);
+    assert.strictEqual(changed(rest, await canvas(page)), 0, 'a key reached the robot');
+    assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'mekaview');
+  })],
+
+  ...typeAhead.map(([sub, letters, goes]) => [`type-ahead in ${sub || 'the menu'}: ${letters.join(' ')}`,
+    () => withPage({}, async (page) => {
+      await rightClick(page, 300, 200);
+      if (sub) {
+        await item(page, sub).hover();
+        await page.locator('.mekaview-menu').nth(1).waitFor({state: 'visible', timeout: 10000});
+      }
+      await page.keyboard.press('ArrowDown');
+      for (let i = 0; i < letters.length; i++) {
+        await page.keyboard.press(letters[i]);
+        assert.strictEqual(await focusedLabel(page), goes[i], `after ${letters.slice(0, i + 1).join(' ')}`);
+      }
+      await page.keyboard.press('Escape');
     })]),
 
   ['the canvas is named after what the robot does', () => withPage({}, async (page) => {
@@ -159,6 +214,7 @@ lib.runCases([
     const sub = page.locator('.mekaview-menu').nth(1);
     await sub.waitFor({state: 'visible', timeout: 10000});
     assert.deepStrictEqual(await sub.locator('.mekaview-menu-item').allInnerTexts(), modeLabels);
+    await page.keyboard.press('Escape');  // the submenu, then the menu
     await page.keyboard.press('Escape');
     await page.locator('.mekaview-menu').first().waitFor({state: 'detached', timeout: 10000});
     await lib.browserFrames(page, 20);
@@ -273,6 +329,8 @@ lib.runCases([
     await rightClick(page, 300, 200);
     await item(page, '離開程式').click();
     await lib.waitFor(page, 'the program to end', () => window.mekaviewPage.mekaview.ended);
+    assert.strictEqual(await page.evaluate(() => document.activeElement.textContent), 'Start mekaview again',
+                       'the focus is not on the button');
     await page.locator('#mekaview-status button').click();
     await lib.waitFor(page, 'the first frame again', () => {
       const m = window.mekaviewPage.mekaview;

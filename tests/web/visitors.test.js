@@ -1,11 +1,14 @@
 // The page for those who cannot see it, cannot load all of it, or come
 // back with no network: axe-core finds no violation at rest, with the menu
-// open, with a box up and at the prompt; each file that fails to load,
+// open, with a box up and at the prompt, on a desktop and on a phone; the
+// help opens at its top and gives the password as the page is set up;
+// each file that fails to load,
 // and a browser without WebGL 2, gives a sentence and no uncaught error;
 // the page installs, and a second visit works offline.
 'use strict';
 const assert = require('assert');
 const axe = require('axe-core');
+const {devices} = require('playwright-core');
 const lib = require('./web_test_lib.js');
 
 const opts = lib.options(['page']);
@@ -16,8 +19,9 @@ const bothDrew = () => {
 };
 
 // The page with the tests' config.js; `prepare(s)` runs before it loads.
-async function withPage(fn, {options = {}, prepare = null, wait = true} = {}) {
-  const s = await lib.openPage(opts.page, {'/config.js': 'var mekaviewConfig = {};\n'}, options);
+async function withPage(fn, {options = {}, prepare = null, wait = true, config = {}} = {}) {
+  const s = await lib.openPage(opts.page, {'/config.js': `var mekaviewConfig = ${JSON.stringify(config)};\n`},
+                               options);
   try {
     if (prepare)
       await prepare(s);
@@ -80,6 +84,31 @@ const states = [
   }],
 ];
 
+// The same on a phone, with a finger: at rest (with the first visit's
+// hint), the menu from its button, the help box from a tap.
+const {defaultBrowserType, ...phone} = devices['Pixel 7'];  // eslint-disable-line no-unused-vars
+const phoneStates = [
+  ['at rest', async (page) => {
+    await page.locator('#mekaview-hint').waitFor({state: 'visible', timeout: 10000});
+  }],
+  ['with the menu open', async (page) => {
+    await page.locator('#mekaview-menu-button').tap();
+    await item(page, '五花八門').tap();
+    await page.locator('.mekaview-menu').nth(1).waitFor({state: 'visible', timeout: 10000});
+  }],
+  ['with the help box up', async (page) => {
+    await page.locator('#mekaview').tap();
+    await page.locator('dialog.mekaview-box').waitFor({state: 'visible', timeout: 10000});
+  }],
+];
+
+// What config.js says of the password, and what the help says of it.
+const passwordHelp = [
+  [{}, /The password is “vimpo”\./],
+  [{squatPassword: 'vimpo'}, /The password is “vimpo”\./],
+  [{squatPassword: 'robot7'}, /the owner of this site has set another/],
+];
+
 // What fails, how, and the sentence the page gives for it.
 const failures = [
   ['mekaview.wasm cut off', (route) => route.abort(), /Could not load mekaview\.wasm: check the connection, then reload\./],
@@ -95,6 +124,26 @@ lib.runCases([
     await bring(page);
     assert.deepStrictEqual(await violations(page), []);
   })]),
+
+  ...phoneStates.map(([name, bring]) => [`axe-core: no violation on a phone ${name}`, () => withPage(async ({page}) => {
+    await bring(page);
+    assert.deepStrictEqual(await violations(page), []);
+  }, {options: phone})]),
+
+  ...passwordHelp.map(([config, sentence]) => [`the help, on a phone, opens at its top with 44 px buttons ` +
+    `and says of the password ${sentence}`, () => withPage(async ({page}) => {
+    await page.locator('#help-button').tap();
+    const help = page.locator('#help-dialog');
+    await help.waitFor({state: 'visible', timeout: 10000});
+    await lib.browserFrames(page, 3);
+    assert.strictEqual(await help.evaluate((d) => d.scrollTop), 0, 'the help opens scrolled down');
+    assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'help-title');
+    assert.ok(await page.locator('#help-title').isVisible(), 'the help\'s title is not in view');
+    const sizes = await help.locator('button').evaluateAll((b) => b.map((e) => e.getBoundingClientRect())
+      .map((r) => Math.min(r.width, r.height)));
+    assert.ok(Math.min(...sizes) >= 44, `a button ${Math.min(...sizes)} px`);
+    assert.match(await help.innerText(), sentence);
+  }, {options: phone, config})]),
 
   ['the English help opens from "?", tells each mode, and closes with Escape', () => withPage(async ({page}) => {
     await page.locator('#help-button').click();

@@ -4,10 +4,13 @@
 // loading indicator and plain sentences for what fails to load, the end
 // with a button to start again, the canvas's name for a screen reader,
 // the menu from a long press, the Menu button and the keyboard, the
-// program's keys as buttons, the help, and the offline copy.
+// program's keys as buttons, the full screen, the help, a first visit's
+// hint, and the offline copy.
 (function() {
   var config = window.mekaviewConfig || {};
   var page = window.mekaviewPage = {};
+  // A finger's device: no focus ring at load, the hint on the long press.
+  var touch = window.matchMedia('(pointer: coarse)').matches;
 
   // ---- what each canvas is called, as the program's state changes ----
 
@@ -59,18 +62,46 @@
 
   // ---- the menu from a long press, the Menu button and the keyboard ----
 
-  // As the right button gives it: pressed and released at x, y.
-  function openMenu(state, x, y) {
+  // As the right button gives it: pressed and released at x, y. For a
+  // key, the menu opens with its first item chosen, and the keys typed
+  // before it shows (it comes with the program's next turn) go to it.
+  function openMenu(state, x, y, fromKeys) {
     if (!state.module || state.ended)
       return;
+    if (fromKeys) {
+      state.module.menuFromKeys = true;
+      state.typedEarly = [];
+      waitForMenu(state, state.typedEarly, 60);
+    }
     var at = {clientX: x, clientY: y, button: 2, bubbles: true, cancelable: true, view: window};
     state.canvas.dispatchEvent(new MouseEvent('mousedown', Object.assign({buttons: 2}, at)));
     window.dispatchEvent(new MouseEvent('mouseup', Object.assign({buttons: 0}, at)));
   }
 
-  function openMenuAtCentre(state) {
+  function openMenuAtCentre(state, fromKeys) {
     var r = state.canvas.getBoundingClientRect();
-    openMenu(state, Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2));
+    openMenu(state, Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2), fromKeys);
+  }
+
+  // Keys held for a menu that never came (the program ended) are dropped
+  // after `frames` frames: they were meant for the menu, not the robot.
+  function waitForMenu(state, typed, frames) {
+    if (state.typedEarly !== typed)
+      return;
+    if (frames <= 0 || state.ended)
+      state.typedEarly = null;
+    else
+      requestAnimationFrame(function() { waitForMenu(state, typed, frames - 1); });
+  }
+
+  // The menu is up: the keys held for it are given to it, in order.
+  function giveTypedEarly(state) {
+    var typed = state.typedEarly || [];
+    state.typedEarly = null;
+    typed.forEach(function(k) {
+      document.activeElement.dispatchEvent(new KeyboardEvent('keydown', Object.assign({bubbles: true,
+        cancelable: true}, k)));
+    });
   }
 
   function stateOf(target) {
@@ -83,6 +114,14 @@
   // Before the program's own listener: Tab and Shift+Tab move on as on any
   // page, the menu key and Shift+F10 open the menu.
   window.addEventListener('keydown', function(e) {
+    var coming = page.mekaview && page.mekaview.typedEarly;
+    if (coming) {
+      e.preventDefault();
+      e.stopPropagation();
+      coming.push({key: e.key, code: e.code, shiftKey: e.shiftKey, ctrlKey: e.ctrlKey,
+                   altKey: e.altKey, metaKey: e.metaKey});
+      return;
+    }
     var state = stateOf(e.target);
     if (!state)
       return;
@@ -91,7 +130,7 @@
     } else if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey)) {
       e.preventDefault();
       e.stopPropagation();
-      openMenuAtCentre(state);
+      openMenuAtCentre(state, true);
     } else if (e.key === 'f') {
       state.action = 'firing';
     }
@@ -150,6 +189,11 @@
       var button = document.getElementById(state.name + '-menu-button');
       if (button)
         button.setAttribute('aria-expanded', String(e.detail.open));
+      if (e.detail.open) {
+        releaseKeys();
+        hideHint();
+        giveTypedEarly(state);
+      }
       var chosen = e.detail.own[e.detail.own.length - 1];
       if (chosen in modeActions)
         state.action = modeActions[chosen];
@@ -316,6 +360,10 @@
     again.textContent = 'Start ' + state.name + ' again';
     again.addEventListener('click', function() { state.restart(); });
     state.statusLine.appendChild(again);
+    // The canvas had the keys; now the button has them.
+    var focus = document.activeElement;
+    if (!focus || focus === document.body || focus === state.canvas)
+      again.focus();
   }
 
   // Until the first frame, the indicator.
@@ -323,8 +371,19 @@
     if (state.module && state.module.frames > 0) {
       state.loading.hidden = true;
       rename(state);
-      if (state.name === 'mekaview' && (document.activeElement === document.body || !document.activeElement))
-        state.canvas.focus();
+      // The keys go to the robot from the start, with no click, and the
+      // page stays where it is. On a finger's device no focus ring sits on
+      // it until a key is pressed.
+      if (state.name === 'mekaview' && (document.activeElement === document.body || !document.activeElement)) {
+        if (touch) {
+          state.canvas.classList.add('quiet-focus');
+          state.canvas.addEventListener('keydown', function(e) {
+            if (e.isTrusted)  // a real keyboard's, not an on-screen key's
+              state.canvas.classList.remove('quiet-focus');
+          });
+        }
+        state.canvas.focus({preventScroll: true});
+      }
     } else if (!state.failed && !state.ended) {
       requestAnimationFrame(function() { watchFirstFrame(state); });
     }
@@ -356,6 +415,9 @@
       // gives its canvas; armview's follows its frame, which reshapes it.
       fixedWindow: name === 'mekaview',
       thisProgram: name,
+      // mekaview's two views (its display's viewports), one above the
+      // other where the layout gives the canvas a box taller than wide.
+      stackedViews: name === 'mekaview' ? [[0, 0, 600, 600], [500, 0, 600, 600]] : [],
       preserveDrawingBuffer: !!config.preserveDrawingBuffer,
       print: function(text) { console.log(text); },
       printErr: function(text) {
@@ -425,14 +487,29 @@
   // ---- the program's keys as buttons ----
 
   // Each press gives the key as the keyboard does, and repeats it while
-  // held as a keyboard does: after 500 ms, 30 times a second.
+  // held as a keyboard does: after 500 ms, 30 times a second. Each finger
+  // has its own; none repeats into a menu or a box: a held key stops when
+  // one opens.
+  var held = {};  // by pointer: {timer}
+  function releaseKeys(pointerId) {
+    for (var id in held) {
+      if (pointerId === undefined || String(pointerId) === id) {
+        clearTimeout(held[id].timer);
+        clearInterval(held[id].timer);
+        delete held[id];
+      }
+    }
+  }
+  function menuOrBoxUp() {
+    return document.querySelector('.mekaview-menu, dialog[open]') !== null;
+  }
+
   function wireControls(name) {
     var box = document.getElementById(name + '-controls');
     if (!box)
       return;
     if (config.onScreenControls === true || config.onScreenControls === false)
       document.body.classList.add(config.onScreenControls ? 'controls-on' : 'controls-off');
-    var held = null;
     function key(k, repeat) {
       var state = page[name];
       if (!state || !state.canvas)
@@ -442,30 +519,29 @@
       if (k === 'f')
         state.action = 'firing';
     }
-    function release() {
-      if (held) {
-        clearTimeout(held.timer);
-        clearInterval(held.timer);
-      }
-      held = null;
-    }
     box.querySelectorAll('button[data-key]').forEach(function(button) {
       var k = button.dataset.key;
       button.addEventListener('pointerdown', function(e) {
         if (e.button !== 0)
           return;
         e.preventDefault();  // the focus stays where the keys go
-        release();
-        var h = held = {};
-        button.setPointerCapture(e.pointerId);
+        var id = e.pointerId;
+        releaseKeys(id);
+        var h = held[id] = {};
+        button.setPointerCapture(id);
         key(k, false);
         h.timer = setTimeout(function() {
-          if (held === h)
-            h.timer = setInterval(function() { key(k, true); }, 1000 / 30);
+          if (held[id] === h)
+            h.timer = setInterval(function() {
+              if (menuOrBoxUp())
+                releaseKeys();
+              else
+                key(k, true);
+            }, 1000 / 30);
         }, 500);
       });
       ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function(type) {
-        button.addEventListener(type, release);
+        button.addEventListener(type, function(e) { releaseKeys(e.pointerId); });
       });
       // From the keyboard (Return or space on the button): one key.
       button.addEventListener('click', function(e) {
@@ -478,18 +554,106 @@
 
   // ---- the page's own buttons ----
 
+  // The password as this page is set up: the program's own when config.js
+  // leaves it, or gives that same word (mekaview/app/settings.h).
+  var defaultPassword = 'vimpo';
+  function passwordSentence() {
+    var word = config.squatPassword;
+    if (word === undefined || String(word) === defaultPassword)
+      return 'The password is \u201c' + defaultPassword + '\u201d.';
+    return 'The password is not the program\u2019s own: the owner of this site has set another.';
+  }
+
+  // A dialog in the middle of the part of the page in view, where the
+  // browser would put it in the middle of the window (zoomed in, the two
+  // differ).
+  function placeInView(d) {
+    var v = window.visualViewport;
+    if (!v || v.scale <= 1.001)
+      return;
+    d.style.margin = '0';
+    d.style.right = d.style.bottom = 'auto';
+    d.style.left = Math.max(v.offsetLeft, v.offsetLeft + (v.width - d.offsetWidth) / 2) + 'px';
+    d.style.top = Math.max(v.offsetTop, v.offsetTop + (v.height - d.offsetHeight) / 2) + 'px';
+  }
+
+  // The help opens at its top, its title taking the focus (the text is
+  // long: the Close button is at its end).
   document.getElementById('help-button').addEventListener('click', function() {
     var d = document.createElement('dialog');
     d.id = 'help-dialog';
     d.setAttribute('aria-labelledby', 'help-title');
     d.appendChild(document.getElementById('help').content.cloneNode(true));
+    d.querySelector('#help-password').textContent = passwordSentence();
     d.addEventListener('close', function() { d.remove(); });
     document.querySelector('main').appendChild(d);
     d.showModal();
+    var title = d.querySelector('#help-title');
+    title.tabIndex = -1;
+    title.focus({preventScroll: true});
+    d.scrollTop = 0;
+    placeInView(d);
   });
   document.getElementById('mekaview-menu-button').addEventListener('click', function() {
-    openMenuAtCentre(page.mekaview);
+    openMenuAtCentre(page.mekaview, true);
   });
+
+  // The full screen where the browser has it, else the page's own full
+  // page: in either, the picture alone (html.full-page).
+  var fullButton = document.getElementById('fullscreen-button');
+  function setFullPage(on) {
+    document.documentElement.classList.toggle('full-page', on);
+    fullButton.setAttribute('aria-pressed', String(on));
+    window.mekaviewLayout();
+  }
+  fullButton.addEventListener('click', function() {
+    var root = document.documentElement, on = root.classList.contains('full-page');
+    var request = root.requestFullscreen || root.webkitRequestFullscreen;
+    var exit = document.exitFullscreen || document.webkitExitFullscreen;
+    var inFullscreen = document.fullscreenElement || document.webkitFullscreenElement;
+    if (!on && request) {
+      setFullPage(true);
+      Promise.resolve(request.call(root)).then(null, function() {});
+    } else if (on && inFullscreen && exit) {
+      Promise.resolve(exit.call(document)).then(null, function() {});
+    } else {
+      setFullPage(!on);
+    }
+  });
+  // Left by Escape or the browser's own control: the page follows.
+  ['fullscreenchange', 'webkitfullscreenchange'].forEach(function(type) {
+    document.addEventListener(type, function() {
+      if (!(document.fullscreenElement || document.webkitFullscreenElement))
+        setFullPage(false);
+    });
+  });
+
+  // ---- a first visit on a finger's device: how the menu opens ----
+
+  var hint = document.getElementById('mekaview-hint');
+  var hintSeen = 'mekaview-menu-hint-seen';
+  function hideHint() {
+    if (!hint || hint.hidden)
+      return;
+    hint.hidden = true;
+    try {
+      localStorage.setItem(hintSeen, '1');
+    } catch (e) {
+      // no storage (a private window): the hint comes again next time
+    }
+  }
+  function showHint() {
+    var seen = false;
+    try {
+      seen = localStorage.getItem(hintSeen) === '1';
+    } catch (e) {
+      seen = false;
+    }
+    if (!hint || !touch || seen)
+      return;
+    hint.hidden = false;
+    hint.querySelector('button').addEventListener('click', hideHint);
+  }
 
   // The page's files kept for a visit with no network (sw.js), once
   // mekaview has drawn: the offline copy does not slow the first visit.
@@ -641,4 +805,5 @@
     document.body.appendChild(script);
   })();
   wireControls('mekaview');
+  showHint();
 })();

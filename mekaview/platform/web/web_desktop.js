@@ -1,9 +1,13 @@
 // The page's menus, boxes and word dialog (web_desktop.cpp): the pop-up
 // menu tree as an HTML menu at the pointer (mekaMenu), with hover, clicks
-// and taps, the arrow keys, Return and Escape; a box as a modal <dialog>
-// with one OK button; the word dialog, which the pass word's console asks
-// (web_console.cpp), as a <dialog> with a hidden field. The menu's opening
-// and closing is told to the page as a `mekaview-menu` event on the canvas.
+// and taps, the arrow keys, Return, Escape and type-ahead; a box as a modal
+// <dialog> with one OK button; the word dialog, which the pass word's
+// console asks (web_console.cpp), as a <dialog> with a hidden field. Menus
+// and boxes are placed in the part of the page the visitor sees, zoomed in
+// or not. The menu's opening and closing is told to the page as a
+// `mekaview-menu` event on the canvas; the page sets Module.menuFromKeys
+// when it opens the menu for a key, and the menu opens with its first item
+// chosen.
 var mekaDesktop = {
   open: null,   // the menu, box or word dialog up: {closed, menuId, value}
   wake: null,   // ends the turn being awaited
@@ -13,6 +17,7 @@ var mekaDesktop = {
   // at least 44 px tall.
   style: `
     .mekaview-menu { position: fixed; z-index: 1001; min-width: 9em; padding: 4px 0;
+      box-sizing: border-box; overflow-y: auto;
       background: #f6f5f4; color: #222; border: 1px solid #999; border-radius: 4px;
       box-shadow: 0 3px 8px rgba(0,0,0,.35); font: 14px sans-serif; outline: none;
       user-select: none; -webkit-user-select: none; -webkit-touch-callout: none; }
@@ -36,6 +41,28 @@ var mekaDesktop = {
   // Where the menus and boxes go: into the page's main part, if it has one.
   host: function() {
     return document.querySelector('main') || document.body;
+  },
+
+  // The part of the page in view, in the coordinates a fixed element is
+  // placed in: the visual viewport when zoomed in, else the window.
+  view: function() {
+    var v = window.visualViewport;
+    if (v && v.width > 0)
+      return {left: v.offsetLeft, top: v.offsetTop, right: v.offsetLeft + v.width,
+              bottom: v.offsetTop + v.height};
+    return {left: 0, top: 0, right: window.innerWidth, bottom: window.innerHeight};
+  },
+
+  // A modal dialog in the middle of the part in view, where the browser
+  // would put it in the middle of the window.
+  placeInView: function(d) {
+    if (!window.visualViewport || window.visualViewport.scale <= 1.001)
+      return;
+    var v = this.view(), w = d.offsetWidth, h = d.offsetHeight;
+    d.style.margin = '0';
+    d.style.right = d.style.bottom = 'auto';
+    d.style.left = Math.max(v.left, v.left + (v.right - v.left - w) / 2) + 'px';
+    d.style.top = Math.max(v.top, v.top + (v.bottom - v.top - h) / 2) + 'px';
   },
 
   addStyle: function() {
@@ -87,8 +114,9 @@ var mekaDesktop = {
   openMenu: function(module, tree, root) {
     this.addStyle();
     this.open = {closed: false, menuId: 0, value: 0};
-    var p = mekaGlut.pointer;
-    mekaMenu.start(this, module, tree, root, p.clientX, p.clientY);
+    var p = mekaGlut.pointer, fromKeys = !!module['menuFromKeys'];
+    module['menuFromKeys'] = false;
+    mekaMenu.start(this, module, tree, root, p.clientX, p.clientY, fromKeys);
   },
 
   // ---- boxes ----
@@ -107,6 +135,7 @@ var mekaDesktop = {
     this.host().appendChild(d);
     d.addEventListener('close', function() { d.remove(); });
     d.showModal();
+    this.placeInView(d);
     return d;
   },
 
@@ -187,7 +216,9 @@ var mekaDesktop = {
 
 // The open pop-up menu: the menus shown, root first, each {id, element,
 // items, active}; the keys go to it from the whole document while it is
-// up, and focus moves along its items (a roving tabindex).
+// up, and focus moves along its items (a roving tabindex), as the WAI-ARIA
+// menu pattern has it: Escape and the left arrow close one level, a letter
+// goes to the next item whose label's Latin letters begin with it.
 var mekaMenu = {
   desktop: null,
   canvas: null,
@@ -197,7 +228,7 @@ var mekaMenu = {
   before: null,  // what had focus, given it back at the end
   onKeyBound: null,
 
-  start: function(desktop, module, tree, root, x, y) {
+  start: function(desktop, module, tree, root, x, y, fromKeys) {
     var self = this;
     this.desktop = desktop;
     this.canvas = module['canvas'];
@@ -217,6 +248,8 @@ var mekaMenu = {
     this.onKeyBound = this.onKey.bind(this);
     document.addEventListener('keydown', this.onKeyBound, true);
     this.show(root, x, y, null).element.focus({preventScroll: true});
+    if (fromKeys)
+      this.setActive(0, 0);
     this.tell(true, [], []);
   },
 
@@ -336,10 +369,13 @@ var mekaMenu = {
     });
     menu.addEventListener('contextmenu', function(e) { e.preventDefault(); });
     this.desktop.host().appendChild(menu);
-    // Kept inside the page's view.
+    // Kept inside the part of the page in view; scrolled where it is
+    // taller.
+    var v = this.desktop.view();
+    menu.style.maxHeight = (v.bottom - v.top) + 'px';
     var w = menu.offsetWidth, h = menu.offsetHeight;
-    menu.style.left = Math.max(0, Math.min(x, window.innerWidth - w)) + 'px';
-    menu.style.top = Math.max(0, Math.min(y, window.innerHeight - h)) + 'px';
+    menu.style.left = Math.max(v.left, Math.min(x, v.right - w)) + 'px';
+    menu.style.top = Math.max(v.top, Math.min(y, v.bottom - h)) + 'px';
     return record;
   },
 
@@ -355,14 +391,43 @@ var mekaMenu = {
     var r = item.getBoundingClientRect();
     this.closeFrom(level + 1);
     item.setAttribute('aria-expanded', 'true');
-    // Beside the item, or below it where the page has no room beside.
-    var x = r.right - 2, y = r.top - 4;
-    var sub = this.show(entry.sub, x, y, item);
-    if (x + sub.element.offsetWidth > window.innerWidth) {
-      sub.element.style.left = Math.max(0, Math.min(r.left + 16, window.innerWidth - sub.element.offsetWidth)) + 'px';
-      sub.element.style.top = Math.max(0, Math.min(r.bottom, window.innerHeight - sub.element.offsetHeight)) + 'px';
-    }
+    var sub = this.show(entry.sub, r.right - 2, r.top - 4, item);
+    this.placeBeside(sub.element, r);
     sub.element.focus({preventScroll: true});
+  },
+
+  // A submenu beside its item (r) to the right or the left, or, where the
+  // view has no room beside, below or above it, shortened to the room
+  // there: never over the item that opened it.
+  placeBeside: function(menu, r) {
+    var v = this.desktop.view(), w = menu.offsetWidth, h = menu.offsetHeight;
+    var left = r.right - 2 + w <= v.right ? r.right - 2 : r.left + 2 - w >= v.left ? r.left + 2 - w : null;
+    if (left !== null) {
+      menu.style.left = left + 'px';
+      return;
+    }
+    menu.style.left = Math.max(v.left, Math.min(r.left + 16, v.right - w)) + 'px';
+    var below = v.bottom - r.bottom, above = r.top - v.top;
+    if (h > below && (h <= above || above > below)) {
+      menu.style.maxHeight = Math.min(h, above) + 'px';
+      menu.style.top = (r.top - Math.min(h, above)) + 'px';
+    } else {
+      menu.style.maxHeight = Math.min(h, below) + 'px';
+      menu.style.top = r.bottom + 'px';
+    }
+  },
+
+  // A letter: the next item whose label's Latin letters begin with it
+  // (F in 繪圖設定 goes to FLAT模式); none, the focus stays.
+  typeAhead: function(level, key) {
+    var m = this.shown[level], n = m.items.length, menu = this.tree[m.id - 1] || [];
+    for (var k = 1; k <= n; k++) {
+      var i = (m.active + k + n) % n, latin = menu[i].label.replace(/[^A-Za-z]/g, '');
+      if (latin && latin[0].toLowerCase() === key.toLowerCase()) {
+        this.setActive(level, i);
+        return;
+      }
+    }
   },
 
   activate: function(level, index) {
@@ -408,10 +473,19 @@ var mekaMenu = {
         this.activate(level, m.active);
       break;
     case 'Escape':
+      if (level > 0) {
+        this.closeFrom(level);
+        this.setActive(level - 1, this.shown[level - 1].active);
+      } else {
+        this.finish(0, 0);
+      }
+      break;
     case 'Tab':
       this.finish(0, 0);
       break;
     default:
+      if (e.key.length === 1 && /[A-Za-z]/.test(e.key) && !e.ctrlKey && !e.altKey && !e.metaKey)
+        this.typeAhead(level, e.key);
       break;
     }
     e.preventDefault();
