@@ -282,6 +282,10 @@ lib.runCases([
         // An empty Return: the prompt's dialog comes again for the next line.
         await prompt.waitFor({state: 'visible', timeout: 10000});
         assert.match(await page.locator('dialog.mekaview-box label').innerText(), /PASSWORD:/);
+        assert.strictEqual(await page.locator('dialog.mekaview-box').getAttribute('aria-labelledby'),
+                           await page.locator('dialog.mekaview-box h1').getAttribute('id'));
+        assert.strictEqual(await page.locator('dialog.mekaview-box h1').innerText(), '請輸入密碼',
+                           'the password dialog has no title');
         const asked = await prompt.elementHandle();
         if (line === null) {
           await page.keyboard.press('Escape');

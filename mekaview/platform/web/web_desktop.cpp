@@ -25,8 +25,8 @@ EM_JS(void, jsOpenBox, (const char* title, const char* text),
 // it is closed.
 EM_ASYNC_JS(int, jsTurn, (), { return await mekaDesktop.turn(); });
 EM_JS(int, jsMenuChoice, (int* menuId, int* value), { return mekaDesktop.choice(menuId, value); });
-EM_JS(void, jsOpenWordDialog, (const char* prompt),
-      { mekaDesktop.openWordDialog(Module, UTF8ToString(prompt)); });
+EM_JS(void, jsOpenWordDialog, (const char* title, const char* prompt),
+      { mekaDesktop.openWordDialog(Module, UTF8ToString(title), UTF8ToString(prompt)); });
 // The language of the texts shown (a BCP 47 tag), for the elements' lang.
 EM_JS(void, jsSetLanguage, (const char* tag), { mekaDesktop.lang = UTF8ToString(tag); });
 EM_JS(int, jsTakeWord, (char* bytes, std::size_t capacity, std::size_t* length),
@@ -90,12 +90,12 @@ static void runWebBox(const char* titleUtf8, const char* textUtf8)
     while (!jsTurn());
 }
 
-// The field is labelled by the prompt alone: the title is the box's before
-// it, which has just said the same.
-static WordDialog askWebWord(const char*, const char* promptUtf8, char* bytes, std::size_t capacity,
-                             std::size_t* length)
+// The dialog is titled as the desktops' is; its field is labelled by the
+// prompt.
+static WordDialog askWebWord(const char* titleUtf8, const char* promptUtf8, char* bytes,
+                             std::size_t capacity, std::size_t* length)
 {
-    jsOpenWordDialog(promptUtf8);
+    jsOpenWordDialog(titleUtf8, promptUtf8);
     do
         web.host->turnLoopWhileModal(false);
     while (!jsTurn());

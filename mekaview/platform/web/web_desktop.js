@@ -164,9 +164,10 @@ var mekaDesktop = {
     });
   },
 
-  // The word dialog: the prompt over a field that hides what is typed,
-  // and OK; Escape cancels it. What was typed is kept until takeWord.
-  openWordDialog: function(module, prompt) {
+  // The word dialog: its title, the prompt over a field that hides what
+  // is typed, and OK; Escape cancels it. What was typed is kept until
+  // takeWord.
+  openWordDialog: function(module, title, prompt) {
     var self = this;
     var open = {closed: false, menuId: 0, value: 0, word: null};
     this.open = open;
@@ -186,8 +187,15 @@ var mekaDesktop = {
       ok.textContent = 'OK';
       form.append(label, ok);
       form.addEventListener('submit', function() { open.word = input.value; });
+      if (title) {
+        var h = document.createElement('h1');
+        h.textContent = title;
+        h.lang = self.lang;  // the program's, where the prompt is English
+        d.appendChild(h);
+      }
       d.appendChild(form);
     });
+    d.lang = 'en';  // the prompt's
     d.addEventListener('close', function() {
       input.value = '';
       if (self.open === open)
