@@ -141,7 +141,7 @@ async function robotHeight(page) {
 // What of the page is out of view: the canvas and every control shown
 // (the page's buttons, Menu, the on-screen keys) are in it at once.
 const outOfView = (page) => page.evaluate(() => {
-  const shown = [...document.querySelectorAll('#mekaview, header button, .bar button, .controls button')]
+  const shown = [...document.querySelectorAll('#mekaview, header button, header select, .bar button, .controls button')]
     .filter((e) => e.getClientRects().length > 0);
   return shown.filter((e) => {
     const r = e.getBoundingClientRect();
