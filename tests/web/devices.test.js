@@ -100,9 +100,11 @@ async function longPress(page, touch) {
             `the menu at ${r.x}, the finger at ${x}`);
 }
 
+// Escape: one level, the last the whole menu.
 async function closeMenu(page) {
+  const open = await page.locator('.mekaview-menu').count();
   await page.keyboard.press('Escape');
-  await page.locator('.mekaview-menu').first().waitFor({state: 'detached', timeout: 10000});
+  await page.locator('.mekaview-menu').nth(open - 1).waitFor({state: 'detached', timeout: 10000});
 }
 
 const tap = (page, touch, locator) => (touch ? locator.tap() : locator.click());
@@ -289,6 +291,25 @@ lib.runCases(table.flatMap(([name, options, config, side]) => [
               `canvas.width ${size.width}, clientWidth ${size.client} at ratio ${size.ratio}`);
   })],
 ]).concat([
+  ['at 320 x 480 each submenu opens where it hides nothing of its opener',
+   () => onDevice({viewport: {width: 320, height: 480}, hasTouch: true, isMobile: true}, {}, async (page) => {
+     for (const opener of ['五花八門', '機械人結構', '繪圖設定', '光線設定', '貼圖設定']) {
+       await page.locator('#mekaview-menu-button').tap();
+       const item = page.locator('.mekaview-menu-item', {hasText: opener});
+       await item.tap();
+       const sub = page.locator('.mekaview-menu').nth(1);
+       await sub.waitFor({state: 'visible', timeout: 10000});
+       const [o, m] = [await item.boundingBox(), await sub.boundingBox()];
+       const overlap = Math.max(0, Math.min(o.x + o.width, m.x + m.width) - Math.max(o.x, m.x)) *
+                       Math.max(0, Math.min(o.y + o.height, m.y + m.height) - Math.max(o.y, m.y));
+       assert.ok(overlap <= o.height, `${opener}: its submenu covers ${overlap} px² of it`);
+       assert.ok(m.y >= 0 && m.y + m.height <= 480.5 && m.x >= 0 && m.x + m.width <= 320.5,
+                 `${opener}: its submenu at ${m.x}, ${m.y}, ${m.width} x ${m.height}`);
+       await closeMenu(page);
+       await closeMenu(page);
+     }
+   })],
+
   ['two fingers: each held key repeats on its own; lifting one leaves the other\'s',
    () => onDevice(device('Pixel 7'), {}, async (page) => {
      const cdp = await page.context().newCDPSession(page);

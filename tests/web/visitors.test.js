@@ -145,6 +145,22 @@ lib.runCases([
     assert.match(await help.innerText(), sentence);
   }, {options: phone, config})]),
 
+  ['zoomed in on a phone, the help box opens in the part in view', () => withPage(async ({page, context}) => {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setPageScaleFactor', {pageScaleFactor: 2});
+    await page.locator('#mekaview').tap({position: {x: 60, y: 200}});
+    const box = page.locator('dialog.mekaview-box');
+    await box.waitFor({state: 'visible', timeout: 10000});
+    const [r, v] = await box.evaluate((d) => {
+      const b = d.getBoundingClientRect(), vv = visualViewport;
+      return [[b.left, b.top, b.width, b.height], [vv.offsetLeft, vv.offsetTop, vv.width, vv.height, vv.scale]];
+    });
+    assert.ok(v[4] > 1.5, `not zoomed in: scale ${v[4]}`);
+    assert.ok(r[0] >= v[0] - 0.5 && r[0] + Math.min(r[2], v[2]) <= v[0] + v[2] + 0.5 &&
+              r[1] >= v[1] - 0.5 && r[1] + Math.min(r[3], v[3]) <= v[1] + v[3] + 0.5,
+              `the box at ${r.join(', ')}, the part in view ${v.slice(0, 4).join(', ')}`);
+  }, {options: phone})],
+
   ['the English help opens from "?", tells each mode, and closes with Escape', () => withPage(async ({page}) => {
     await page.locator('#help-button').click();
     const help = page.locator('#help-dialog');

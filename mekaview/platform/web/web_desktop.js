@@ -399,7 +399,7 @@ var mekaMenu = {
     var r = item.getBoundingClientRect();
     this.closeFrom(level + 1);
     item.setAttribute('aria-expanded', 'true');
-    var sub = this.show(entry.sub, r.right - 2, r.top - 4, item);
+    var sub = this.show(entry.sub, r.right, r.top - 4, item);
     this.placeBeside(sub.element, r);
     sub.element.focus({preventScroll: true});
   },
@@ -409,7 +409,7 @@ var mekaMenu = {
   // there: never over the item that opened it.
   placeBeside: function(menu, r) {
     var v = this.desktop.view(), w = menu.offsetWidth, h = menu.offsetHeight;
-    var left = r.right - 2 + w <= v.right ? r.right - 2 : r.left + 2 - w >= v.left ? r.left + 2 - w : null;
+    var left = r.right + w <= v.right ? r.right : r.left - w >= v.left ? r.left - w : null;
     if (left !== null) {
       menu.style.left = left + 'px';
       return;
