@@ -139,11 +139,25 @@ var mekaDesktop = {
     return d;
   },
 
-  openBox: function(module, title, text) {
+  // A box or the word dialog, modal until it closes, which ends the turn
+  // awaited: the {closed, menuId, value} that is open now, its <dialog>
+  // as its element.
+  openDialog: function(build) {
     var self = this;
     var open = {closed: false, menuId: 0, value: 0};
     this.open = open;
-    var d = this.dialog(function(d) {
+    open.element = this.dialog(build);
+    open.element.addEventListener('close', function() {
+      if (self.open === open)
+        self.close();
+      else
+        open.closed = true;
+    });
+    return open;
+  },
+
+  openBox: function(module, title, text) {
+    this.openDialog(function(d) {
       var h = document.createElement('h1');
       h.textContent = title;
       var p = document.createElement('p');
@@ -156,12 +170,6 @@ var mekaDesktop = {
       form.appendChild(ok);
       d.append(h, p, form);
     });
-    d.addEventListener('close', function() {
-      if (self.open === open)
-        self.close();
-      else
-        open.closed = true;
-    });
   },
 
   // The word dialog: its title, the prompt over a field that hides what
@@ -169,10 +177,8 @@ var mekaDesktop = {
   // takeWord.
   openWordDialog: function(module, title, prompt) {
     var self = this;
-    var open = {closed: false, menuId: 0, value: 0, word: null};
-    this.open = open;
-    var input;
-    var d = this.dialog(function(d) {
+    var input, open;
+    open = this.openDialog(function(d) {
       var form = document.createElement('form');
       form.method = 'dialog';
       var label = document.createElement('label');
@@ -195,14 +201,9 @@ var mekaDesktop = {
       }
       d.appendChild(form);
     });
-    d.lang = 'en';  // the prompt's
-    d.addEventListener('close', function() {
-      input.value = '';
-      if (self.open === open)
-        self.close();
-      else
-        open.closed = true;
-    });
+    open.word = null;
+    open.element.lang = 'en';  // the prompt's
+    open.element.addEventListener('close', function() { input.value = ''; });
   },
 
   // The closed word dialog's answer: 1 and the typed word's UTF-8 bytes at
@@ -211,7 +212,7 @@ var mekaDesktop = {
   takeWord: function(bytes, capacity, length) {
     var open = this.open;
     this.open = null;
-    if (!open || open.word === null)
+    if (!open || open.word == null)
       return 0;
     var word = new TextEncoder().encode(open.word);
     open.word = null;
