@@ -38,14 +38,15 @@ lib.runCases([
       // When each file was asked for and when it was in, as the page saw it.
       const files = await page.evaluate(() => Object.fromEntries(performance.getEntriesByType('resource')
         .map((r) => [r.name.replace(/.*\//, ''), [r.startTime, r.responseEnd]])));
-      const mekaviewIn = Math.max(...['mekaview.js', 'mekaview.wasm', 'mekaview.data'].map((f) => {
+      const mekaviewIn = Math.max(...['mekaview.js', 'mekaview.wasm'].map((f) => {
         assert.ok(files[f], `${f} never asked for`);
         return files[f][1];
       }));
       // Asked for as the HTML was read, not once page.js had run.
-      assert.ok(asked.indexOf('mekaview.wasm') < asked.indexOf('page.js') ||
-                asked.indexOf('mekaview.data') < asked.indexOf('page.js'),
+      assert.ok(asked.indexOf('mekaview.wasm') < asked.indexOf('page.js'),
                 `mekaview's files found only after page.js: ${asked.join(' ')}`);
+      // The texture images are drawn in the page, not fetched.
+      assert.ok(!files['mekaview.data'], 'mekaview.data asked for');
       for (const f of ['armview.js', 'armview.wasm', 'sw.js'])
         assert.ok(!files[f] || files[f][0] >= mekaviewIn, `${f} asked for before mekaview's files were in`);
       assert.ok(files['armview.wasm'], 'armview.wasm never asked for');

@@ -7,7 +7,8 @@
 // mode after some steps, drawn once more before the last, or a settings
 // entry, as the menus choose them), draws the frame (or, for a few states,
 // a scene of the probe's own) and prints the pose, every float as a hex
-// float. The Linux build writes the last frame to FRAME.ppm; in the page
+// float, after a sum of each texture image it read: the page's, which it
+// draws as it starts, are the Linux build's files byte for byte. The Linux build writes the last frame to FRAME.ppm; in the page
 // the test reads the canvas. The frames before it are those of a program
 // running: the page's GL draws the last with what they left.
 #include <GL/freeglut.h>
@@ -256,6 +257,17 @@ void printPose()
     std::printf("phase %d %d transformed %d\n", r.phase, r.phaseFrames, r.transformed);
 }
 
+// Each texture image's bytes as one 64-bit FNV-1a sum.
+void printTextureSums()
+{
+    for (const TextureImage* image : {&buttonImage, &footImage, &gunImage, &winImage}) {
+        unsigned long long sum = 14695981039346656037ull;
+        for (std::size_t i = 0; i < imageBytes(*image); i++)
+            sum = (sum ^ image->pixels[i]) * 1099511628211ull;
+        std::printf("%s %016llx\n", image->fileName, sum);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -273,6 +285,7 @@ int main(int argc, char** argv)
     }
 
     loadTextureImages();
+    printTextureSums();
     createWindow(&argc, argv);
     initRendering();
     resetPose();

@@ -307,29 +307,16 @@
     rename(state);
   }
 
-  // How much of the program's files has come: a bar where their sizes
-  // are known (sent as they are), and the kilobytes. cameOf(part) is the
-  // `came` of that part's fetchFile.
-  function countArrival(state, withData) {
+  // How much of the program's .wasm has come: a bar where its size is
+  // known (sent as it is), and the kilobytes; the `came` of its fetchFile.
+  function countArrival(state) {
     var bar = state.loading.querySelector('progress'), words = state.loading.querySelector('span');
-    var parts = {wasm: [0, 0], data: [0, 0]};
-    return function cameOf(part) {
-      return function(received, size) {
-        parts[part] = [received, size];
-        var files = withData ? ['wasm', 'data'] : ['wasm'], bytes = 0, known = 0, share = 0;
-        files.forEach(function(f) {
-          bytes += parts[f][0];
-          if (parts[f][1]) {
-            known++;
-            share += Math.min(parts[f][0] / parts[f][1], 1);
-          }
-        });
-        if (known === files.length) {
-          bar.max = 1;
-          bar.value = share / files.length;
-        }
-        words.textContent = 'Loading ' + state.name + '\u2026 ' + Math.round(bytes / 1000) + ' kB';
-      };
+    return function(received, size) {
+      if (size) {
+        bar.max = 1;
+        bar.value = Math.min(received / size, 1);
+      }
+      words.textContent = 'Loading ' + state.name + '\u2026 ' + Math.round(received / 1000) + ' kB';
     };
   }
 
@@ -389,15 +376,15 @@
     }
   }
 
-  // The program's files (the .js by its script tag, the .wasm and the
-  // .data fetched), kept for a start again once loaded.
-  function loadFiles(state, factoryName, withData) {
-    var name = state.name, cameOf = countArrival(state, withData);
+  // The program's files (the .js by its script tag, the .wasm fetched),
+  // kept for a start again once loaded. mekaview draws its texture images
+  // itself as it starts: the page fetches none.
+  function loadFiles(state, factoryName) {
+    var name = state.name;
     var files = state.files || Promise.all([
       typeof window[factoryName] === 'function' ? null :
         Promise.reject(new Error('Could not load ' + name + '.js: check the connection, then reload.')),
-      fetchFile(name + '.wasm', cameOf('wasm')),
-      withData ? fetchFile(name + '.data', cameOf('data')) : null,
+      fetchFile(name + '.wasm', countArrival(state)),
     ]);
     files.then(function() {
       state.files = files;
@@ -408,7 +395,7 @@
   // What emscripten's module is given: the canvas, the loaded files, the
   // environment, and where its messages and its end go.
   function moduleOptions(state, loaded, env) {
-    var name = state.name, wasm = loaded[1], data = loaded[2];
+    var name = state.name, wasm = loaded[1];
     return {
       canvas: state.canvas,
       // mekaview's window stays 1200 x 600 in whatever room the layout
@@ -430,7 +417,6 @@
           function() { fail(state, 'Could not start ' + name + ': ' + name + '.wasm is damaged. Reload the page.'); });
         return {};
       },
-      getPreloadedPackage: function() { return data; },
       preRun: [function(m) {
         for (var key in env)
           m.ENV[key] = env[key];
@@ -453,13 +439,13 @@
     };
   }
 
-  function start(name, factoryName, withData, env) {
+  function start(name, factoryName, env) {
     var state = stateFor(name);
     freshCanvas(state);
     wire(state);
     showLoading(state);
-    state.restart = function() { start(name, factoryName, withData, env); };
-    loadFiles(state, factoryName, withData).then(function(loaded) {
+    state.restart = function() { start(name, factoryName, env); };
+    loadFiles(state, factoryName).then(function(loaded) {
       window[factoryName](moduleOptions(state, loaded, env)).then(function(m) { state.module = m; },
                                                                    function() {});
       state.module = null;
@@ -785,7 +771,7 @@
       new TextEncoder().encode(String(config.squatPassword)));
   if (language)
     env.MEKAVIEW_LANGUAGE = language;
-  start('mekaview', 'createMekaview', true, env);
+  start('mekaview', 'createMekaview', env);
   // armview's files once mekaview has drawn (or failed): nothing of armview
   // stands in the way of mekaview's first frame. Its record is there
   // meanwhile, loading.
@@ -801,7 +787,7 @@
     }
     var script = document.createElement('script');
     script.src = 'armview.js';
-    script.onload = script.onerror = function() { start('armview', 'createArmview', false, {}); };
+    script.onload = script.onerror = function() { start('armview', 'createArmview', {}); };
     document.body.appendChild(script);
   })();
   wireControls('mekaview');
