@@ -102,10 +102,15 @@ const phoneStates = [
   }],
 ];
 
-// What config.js says of the password, and what the help says of it.
+// What config.js says of the password, and what the help says of it. The
+// page's own copy of the program's default must be the program's.
+const programDefault = require('fs')
+  .readFileSync(require('path').join(__dirname, '../../mekaview/app/settings.h'), 'utf8')
+  .match(/defaultSquatPassword = "([^"]*)"/)[1];
+const saysDefault = new RegExp(`The password is “${programDefault}”\\.`);
 const passwordHelp = [
-  [{}, /The password is “vimpo”\./],
-  [{squatPassword: 'vimpo'}, /The password is “vimpo”\./],
+  [{}, saysDefault],
+  [{squatPassword: programDefault}, saysDefault],
   [{squatPassword: 'robot7'}, /the owner of this site has set another/],
 ];
 

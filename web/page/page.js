@@ -541,7 +541,8 @@
   // ---- the page's own buttons ----
 
   // The password as this page is set up: the program's own when config.js
-  // leaves it, or gives that same word (mekaview/app/settings.h).
+  // leaves it, or gives that same word (mekaview/app/settings.h, which
+  // visitors.test.js holds this copy to).
   var defaultPassword = 'vimpo';
   function passwordSentence() {
     var word = config.squatPassword;
