@@ -45,3 +45,7 @@ set(MEKAVIEW_LOCALE_FOLDER ".")
 set(port_folders web)
 set(port_tests tests/web)
 set(port_bench bench/web)
+
+# No gettext here: the translators' catalogues are built into the program
+# (po/CMakeLists.txt, platform/builtin_catalogue.cpp).
+set(port_catalogues built_in)

@@ -60,3 +60,7 @@ set(MEKAVIEW_LOCALE_FOLDER ".")
 set(port_folders "")
 set(port_tests tests/windows)
 set(port_bench "")
+
+# No gettext here: the translators' catalogues are built into the program
+# (po/CMakeLists.txt, platform/builtin_catalogue.cpp).
+set(port_catalogues built_in)

@@ -28,6 +28,10 @@ file(RELATIVE_PATH MEKAVIEW_LOCALE_FROM_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_LOCALEDIR})
 set(MEKAVIEW_LOCALE_FOLDER ${CMAKE_INSTALL_FULL_LOCALEDIR})
 
+# The translators' catalogues as .mo files, read through glibc's gettext
+# (po/CMakeLists.txt).
+set(port_catalogues gettext)
+
 # The install rules (the programs, the texture images, the desktop entry,
 # the icons), the tests and the benchmarks of this port.
 set(port_folders data)
