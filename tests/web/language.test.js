@@ -101,17 +101,7 @@ async function expectTexts(page, want) {
 }
 
 async function withPage(config, fn) {
-  const s = await start(config);
-  try {
-    await fn(s.page);
-    assert.deepStrictEqual(s.problems, []);
-  } catch (e) {
-    if (s.problems.length)
-      e.message += ` (and in the page: ${s.problems.join('; ')})`;
-    throw e;
-  } finally {
-    await s.close();
-  }
+  return lib.withSession(await start(config), fn);
 }
 
 const status = (page) => page.locator('#mekaview-status').textContent();

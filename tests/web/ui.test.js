@@ -67,17 +67,7 @@ async function chooseMode(page, label) {
 
 // Each case on a fresh page.
 async function withPage(config, fn) {
-  const s = await start(config);
-  try {
-    await fn(s.page);
-    assert.deepStrictEqual(s.problems, []);
-  } catch (e) {
-    if (s.problems.length)
-      e.message += ` (and in the page: ${s.problems.join('; ')})`;
-    throw e;
-  } finally {
-    await s.close();
-  }
+  return lib.withSession(await start(config), fn);
 }
 
 // The pass word: the setting in config.js, the lines typed at the prompt

@@ -2,6 +2,7 @@
 // served from a folder, bounded waits that say what they waited for, the
 // browser's frames, and pictures read from a canvas.
 'use strict';
+const assert = require('assert');
 const {execFile} = require('child_process');
 const fs = require('fs');
 const os = require('os');
@@ -218,9 +219,26 @@ async function runCases(cases) {
   process.exitCode = failed ? 1 : 0;
 }
 
+// Runs fn(page) on the opened session s (openPage's), then wants nothing
+// to have gone wrong in the page, and closes it whatever happened; what the
+// page reported is added to a failure's message.
+async function withSession(s, fn) {
+  try {
+    await fn(s.page);
+    assert.deepStrictEqual(s.problems, []);
+  } catch (e) {
+    if (s.problems.length)
+      e.message += ` (and in the page: ${s.problems.join('; ')})`;
+    throw e;
+  } finally {
+    await s.close();
+  }
+}
+
 // program.html, which runs one of the test and benchmark programs, to
 // serve beside them: openPage(folder, programPage).
 const programPage = {'/program.html': fs.readFileSync(path.join(__dirname, 'program.html'))};
 
 module.exports = {options, scratch, programPage, openPage, waitFor, browserFrames, readCanvas,
-                  readPpm, writePpm, readPng, crop, nativeFrame, differingPixels, runCases};
+                  readPpm, writePpm, readPng, crop, nativeFrame, differingPixels, runCases,
+                  withSession};
