@@ -76,10 +76,11 @@ stacking() {
     printf '%d\n' "$id"
   done
 }
-# Whether window $1 lies above window $2 in that order.
+# Whether window $1 lies above window $2 in that order, or in the order
+# function $3 prints (bottom first, decimal ids) when given.
 above() {
   local order
-  order=$(stacking)
+  order=$("${3:-stacking}")
   [ "$(grep -nx "$1" <<<"$order" | cut -d: -f1)" -gt "$(grep -nx "$2" <<<"$order" | cut -d: -f1)" ] 2>/dev/null
 }
 

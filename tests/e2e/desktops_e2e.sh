@@ -78,11 +78,7 @@ stack() {
     done
   fi
 }
-on_top_of() {
-  local order
-  order=$(stack)
-  [ "$(grep -nx "$1" <<<"$order" | cut -d: -f1)" -gt "$(grep -nx "$2" <<<"$order" | cut -d: -f1)" ] 2>/dev/null
-}
+on_top_of() { above "$1" "$2" stack; }
 has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
 titled() { windows_titled "$1" | head -n 1; }
