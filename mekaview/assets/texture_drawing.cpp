@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "texture_images.h"
 
@@ -102,9 +103,13 @@ Image drawFoot()
             // Seams between plates.
             if (px == 0 || py == 0)
                 col = Rgb{0.25, 0.25, 0.28};
-            // Rivets near the four corners of each plate.
+            // Rivets near the four corners of each plate. Only a pixel
+            // within 4 of a rivet's centre across and up can be on it: the
+            // rest skip hypot, a good part of drawing the four images.
             for (int cy : {6, panelH - 7})
                 for (int cx : {6, panelW - 7}) {
+                    if (std::abs(px - cx) >= 4 || std::abs(py - cy) >= 4)
+                        continue;
                     double d = std::hypot(px - cx, py - cy);
                     if (d < 2.6)
                         col = scale(Rgb{1, 1, 1}, 0.95 - 0.25 * (px - cx + py - cy) / 2.6 * 0.5);
