@@ -7,6 +7,8 @@
 # named as it is in the linked wasm. A pattern that matches nothing in a
 # program (its functions all inlined, or not linked) makes emscripten
 # warn: the library's list holds only patterns every program matches.
+# Linked for size (-Oz: 8 % less wasm to fetch on a first visit), its
+# objects still built for speed.
 # Included by mekaview/platform/web/port.cmake, so the programs' folders can call it before
 # web/ is added.
 function(web_program target export_name)
@@ -31,7 +33,7 @@ function(web_program target export_name)
   file(CONFIGURE OUTPUT ${never_waits} CONTENT "[${patterns}]\n")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${lists})
 
-  target_link_options(${target} PRIVATE -O2 -sASYNCIFY -sMODULARIZE=1 -sENVIRONMENT=web
+  target_link_options(${target} PRIVATE -Oz -sASYNCIFY -sMODULARIZE=1 -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1 -sEXPORT_NAME=${export_name} -sASYNCIFY_REMOVE=@${never_waits}
     # ENV, for the page to set the environment; from a file, as CMake
     # cannot pass a '$' through to the link.
