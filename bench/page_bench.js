@@ -97,6 +97,14 @@ async function walkingRate(site) {
 // the programs' wasm, the bridge's JavaScript, a WebGL call, idle, or the rest.
 async function profileWalking(site, webglNames) {
   const {cdp, page} = site;
+  // Each script's name: mekaview's comes inside the HTML, so the profile
+  // gives the page's address for it; the debugger gives its sourceURL.
+  const scriptNames = new Map();
+  const named = (e) => scriptNames.set(e.scriptId, e.url);
+  cdp.on('Debugger.scriptParsed', named);
+  await cdp.send('Debugger.enable');
+  await cdp.send('Debugger.disable');
+  cdp.off('Debugger.scriptParsed', named);
   await cdp.send('Profiler.enable');
   await cdp.send('Profiler.setSamplingInterval', {interval: 200});
   const [f0] = await shown(page);
@@ -107,13 +115,13 @@ async function profileWalking(site, webglNames) {
   const nodes = new Map(profile.nodes.map((n) => [n.id, n]));
   const share = {wasm: 0, bridge: 0, webgl: 0, rest: 0, idle: 0};
   profile.samples.forEach((id, i) => {
-    const {functionName, url} = nodes.get(id).callFrame;
+    const {functionName, url, scriptId} = nodes.get(id).callFrame;
     let kind = 'rest';
     if (functionName === '(idle)')
       kind = 'idle';
     else if (url.startsWith('wasm://'))  // the profiler names a module by its hash
       kind = 'wasm';
-    else if (url.endsWith('mekaview.js'))
+    else if ((scriptNames.get(scriptId) || url).endsWith('mekaview.js'))
       kind = 'bridge';
     else if (!url && webglNames.has(functionName))
       kind = 'webgl';

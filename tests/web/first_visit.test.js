@@ -1,8 +1,9 @@
 // A first visit on a slow network (DevTools' network emulation): the
 // loading indicator counts the kilobytes of mekaview's files as they come,
-// mekaview's files are asked for before its script has run (preloaded by
-// the HTML), and nothing of armview, nor the offline copy, is asked for
-// until all of mekaview's files are in. Order, not time, decides.
+// mekaview's script comes inside the HTML and its .wasm is asked for as
+// the head is read (preloaded), before the first script of the body, and
+// nothing of armview, nor the offline copy, is asked for until mekaview's
+// files are in. Order, not time, decides.
 'use strict';
 const assert = require('assert');
 const lib = require('./web_test_lib.js');
@@ -38,13 +39,14 @@ lib.runCases([
       // When each file was asked for and when it was in, as the page saw it.
       const files = await page.evaluate(() => Object.fromEntries(performance.getEntriesByType('resource')
         .map((r) => [r.name.replace(/.*\//, ''), [r.startTime, r.responseEnd]])));
-      const mekaviewIn = Math.max(...['mekaview.js', 'mekaview.wasm'].map((f) => {
-        assert.ok(files[f], `${f} never asked for`);
-        return files[f][1];
-      }));
-      // Asked for as the HTML was read, not once page.js had run.
-      assert.ok(asked.indexOf('mekaview.wasm') < asked.indexOf('page.js'),
-                `mekaview's files found only after page.js: ${asked.join(' ')}`);
+      assert.ok(files['mekaview.wasm'], 'mekaview.wasm never asked for');
+      const mekaviewIn = files['mekaview.wasm'][1];
+      // Asked for as the head was read, not once the body's scripts had
+      // run; the scripts themselves came with the HTML.
+      assert.ok(asked.includes('config.js') && asked.indexOf('mekaview.wasm') < asked.indexOf('config.js'),
+                `mekaview.wasm found only after the body's first script: ${asked.join(' ')}`);
+      for (const f of ['mekaview.js', 'page.js', 'languages.js'])
+        assert.ok(!asked.includes(f), `${f} asked for, not in the HTML`);
       // The texture images are drawn in the page, not fetched.
       assert.ok(!files['mekaview.data'], 'mekaview.data asked for');
       for (const f of ['armview.js', 'armview.wasm', 'sw.js'])

@@ -1,6 +1,6 @@
 // A new build is seen at the next reload, and the open page offers it:
 // the page (a copy of the build's folder) is loaded and its offline copy
-// made; then a change is built into the folder (page.js changed, sw.js
+// made; then a change is built into the folder (index.html changed, sw.js
 // written again by web/page/offline.cmake, as the build writes it); the
 // open page, coming back into view, says "a new version: reload", and the
 // next reload is the new page.
@@ -33,7 +33,9 @@ lib.runCases([
                         null, 30);
       assert.strictEqual(await page.evaluate(() => window.mekaviewBuild), undefined);
 
-      fs.appendFileSync(path.join(folder, 'page.js'), "\nwindow.mekaviewBuild = 'next';\n");
+      const html = path.join(folder, 'index.html');
+      fs.writeFileSync(html, fs.readFileSync(html, 'utf8').replace(
+        '</body>', "<script>window.mekaviewBuild = 'next';</script>\n</body>"));
       execFileSync('cmake', [`-DDIST=${folder}`, '-DVERSION=0', `-DSOURCE=${pageSource}/sw.js.in`,
                              '-P', `${pageSource}/offline.cmake`]);
 

@@ -119,8 +119,6 @@ const failures = [
   ['mekaview.wasm cut off', (route) => route.abort(), /Could not load mekaview\.wasm: check the connection, then reload\./],
   ['mekaview.wasm not found', (route) => route.fulfill({status: 404, body: ''}),
    /Could not load mekaview\.wasm: the server answered 404/],
-  ['mekaview.js not found', (route) => route.fulfill({status: 404, body: ''}),
-   /Could not load mekaview\.js: check the connection, then reload\./],
 ];
 
 lib.runCases([

@@ -1,7 +1,7 @@
 # Writes sw.js into the page's folder, its cache named after this build:
 # the version and a hash of the files it keeps.
 #   cmake -DDIST=folder -DVERSION=x.y.z -DSOURCE=sw.js.in -P offline.cmake
-set(files index.html page.js languages.js mekaview.js mekaview.wasm armview.js armview.wasm
+set(files index.html mekaview.wasm armview.js armview.wasm
     manifest.webmanifest icon-32.png icon-192.png icon-512.png)
 set(all "")
 set(list "")
