@@ -93,6 +93,17 @@ static DesktopStart wantedStart()
     return desktop.testStart ? *desktop.testStart : primaryDesktopStart();
 }
 
+// freeglut's menus draw each byte as a character of their bitmap font, so
+// only ASCII labels come out as they are.
+static bool allTextsAscii()
+{
+    for (const std::string& text : desktop.textsUtf8)
+        for (unsigned char c : text)
+            if (c >= 0x80)
+                return false;
+    return true;
+}
+
 const DesktopBackend* desktopBackend()
 {
     if (!desktop.backend) {
@@ -100,9 +111,8 @@ const DesktopBackend* desktopBackend()
         desktop.backend = wantedStart().start(&host, desktop.textsUtf8, &cause);
         if (!desktop.backend) {
             warn("%s; message boxes are printed here, the password is read from standard "
-                 "input, and the right button opens freeglut's menu from the next click on, "
-                 "which cannot show Chinese labels",
-                 cause.c_str());
+                 "input, and the right button opens freeglut's menu from the next click on%s",
+                 cause.c_str(), allTextsAscii() ? "" : ", which cannot show Chinese labels");
             desktop.backend = startGlutDesktop(&host, desktop.textsUtf8, &cause);
         }
     }

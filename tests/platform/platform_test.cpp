@@ -366,6 +366,7 @@ TEST(Backend, TheStartChoosesTheBackendOnceAndAFailedOneFallsBackToFreeglut)
         bool releaseOpensMenu;  // after it
         int boxesRecorded;
         const char* stderrWanted;
+        const char* text = "\xa4\xa4";  // the program's texts: 中 in Big5
     };
     const Case cases[] = {
         {"start works", {startWithMenus, true}, withMenusBackend, false, true, 1, ""},
@@ -374,12 +375,18 @@ TEST(Backend, TheStartChoosesTheBackendOnceAndAFailedOneFallsBackToFreeglut)
          "mekaview: the test's backend could not start (on purpose); message boxes are printed "
          "here, the password is read from standard input, and the right button opens freeglut's "
          "menu from the next click on, which cannot show Chinese labels\n[t]\nx\n"},
+        {"start fails, the texts in ASCII (English)", {failToStart, true}, glutBackend, false,
+         false, 0,
+         "mekaview: the test's backend could not start (on purpose); message boxes are printed "
+         "here, the password is read from standard input, and the right button opens freeglut's "
+         "menu from the next click on\n[t]\nx\n", "Mode"},
         // clang-format on
         {"a backend without menus", {startWithoutMenus, false}, withoutMenus, true, false, 1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         starts = boxesSeen = 0;
+        desktopSetTexts({c.text});
         desktopUseStart(&c.start);
         testing::internal::CaptureStderr();
         menuCreate(nothing);
@@ -396,6 +403,7 @@ TEST(Backend, TheStartChoosesTheBackendOnceAndAFailedOneFallsBackToFreeglut)
         EXPECT_EQ(boxesSeen, c.boxesRecorded);
     }
     recordBoxes(nullptr);
+    desktopSetTexts({});
 }
 
 }  // namespace
