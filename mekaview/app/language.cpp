@@ -72,9 +72,13 @@ void useLanguage(const std::string& asked, const char* source, const std::string
     std::string header;
     Translations translations;
     if (!readCatalogue(name, folder, catalogueMsgids(everyText()), &header, &translations)) {
+        std::string there;
+        for (const std::string& language : catalogueLanguages(folder))
+            there += (there.empty() ? "" : ", ") + language;
         warn("no catalogue for the language \"%s\" (%s); the menus and boxes stay in "
-             "Traditional Chinese",
-             asked.c_str(), source);
+             "Traditional Chinese (%s%s)",
+             asked.c_str(), source, there.empty() ? "there is no catalogue" : "catalogues: ",
+             there.c_str());
         return;
     }
     std::string tag = catalogueHeaderField(header, "Language");

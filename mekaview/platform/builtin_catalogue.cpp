@@ -1,6 +1,7 @@
 // The catalogues where there is no gettext (Windows, the page): each .po of
 // po/ built into the program as it stands (cmake/embed_catalogues.cmake),
 // read when a language is asked for.
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -41,4 +42,13 @@ bool readCatalogue(const std::string& language, const std::string&,
             (*translations)[msgid] = found->second;
     }
     return true;
+}
+
+std::vector<std::string> catalogueLanguages(const std::string&)
+{
+    std::vector<std::string> languages;
+    for (std::size_t i = 0; i < builtinCatalogueCount; i++)
+        languages.push_back(builtinCatalogues[i].language);
+    std::sort(languages.begin(), languages.end());
+    return languages;
 }

@@ -17,3 +17,7 @@
 bool readCatalogue(const std::string& language, const std::string& folder,
                    const std::vector<std::string>& msgids, std::string* header,
                    Translations* translations);
+
+// The languages there are catalogues of (as readCatalogue takes them:
+// "en", "pt_BR"), sorted; for the line on a language with none.
+std::vector<std::string> catalogueLanguages(const std::string& folder);

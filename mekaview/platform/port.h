@@ -12,7 +12,8 @@
 //   the window system (system.h)        x11_system.cpp           win32_system.cpp       web_system.cpp
 //   the console (console.h)             posix_console.cpp        win32_console.cpp      web_console.cpp
 //   convertBig5ToUtf8 (text_encoding.h) posix_text_encoding.cpp  win32_text_encoding    web_text_encoding
-//   readCatalogue (catalogue.h)         x11_catalogue.cpp        ../builtin_catalogue   ../builtin_catalogue
+//   readCatalogue, catalogueLanguages   x11_catalogue.cpp        ../builtin_catalogue   ../builtin_catalogue
+//     (catalogue.h)
 //   the program's folder, the regular   posix_os.cpp             win32_os.cpp           posix_os.cpp
 //     file, the standard streams
 //     (base/program_path.h,

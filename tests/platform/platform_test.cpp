@@ -10,10 +10,15 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "gl_window.h"
+#include "platform/catalogue.h"
 #include "platform/desktop.h"
 #include "platform/desktop_backend.h"
 #include "platform/gl_extensions.h"
@@ -135,6 +140,32 @@ TEST(ShownText, LineByLineInTheLanguageInForce)
     useTranslations({}, "");
     EXPECT_EQ(shownText(twoLines), big5ToUtf8(twoLines));
     EXPECT_STREQ(shownLanguage(), "zh-Hant");
+}
+
+// The languages named on the line for one with no catalogue: the folders
+// gettext would find the program's .mo in, in a folder shared with other
+// programs' catalogues; none where the folder is missing.
+TEST(Catalogue, TheLanguagesAreThoseWithTheProgramsOwnCatalogue)
+{
+    char folder[] = "/tmp/mekaview-catalogues-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string root = folder;
+    auto make = [&](const std::string& language, const std::string& name, bool asFolder) {
+        std::string messages = root + "/" + language + "/LC_MESSAGES";
+        ASSERT_EQ(std::system(("mkdir -p " + messages).c_str()), 0);
+        if (asFolder)
+            ASSERT_EQ(mkdir((messages + "/" + name).c_str(), 0755), 0);
+        else
+            std::fclose(std::fopen((messages + "/" + name).c_str(), "w"));
+    };
+    make("pt_BR", "mekaview.mo", false);
+    make("en", "mekaview.mo", false);
+    make("fr", "coreutils.mo", false);      // another program's
+    make("de", "mekaview.mo", true);        // not a file
+    ASSERT_EQ(mkdir((root + "/ja").c_str(), 0755), 0);  // no LC_MESSAGES
+    EXPECT_EQ(catalogueLanguages(root), (std::vector<std::string>{"en", "pt_BR"}));
+    EXPECT_EQ(catalogueLanguages(root + "/missing"), std::vector<std::string>{});
+    ASSERT_EQ(std::system(("rm -rf " + root).c_str()), 0);
 }
 
 TEST(MenuTree, GuardsAgainstBadIdsAndAMenuHoldingItself)

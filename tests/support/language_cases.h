@@ -46,7 +46,7 @@ const LanguageCase languageCases[] = {
      ""},
     {"xx", nullptr, ownMain, ownModes, "使用說明", ownAbout, "zh-Hant",
      "mekaview: no catalogue for the language \"xx\" (MEKAVIEW_LANGUAGE); the menus and boxes "
-     "stay in Traditional Chinese\n"},
+     "stay in Traditional Chinese (catalogues: en)\n"},
 };
 
 // The setting and the command line of the case, taken as the program takes

@@ -133,7 +133,8 @@ lib.runCases([
       await lib.waitFor(page, 'the line for the language', () =>
         document.getElementById('mekaview-status').textContent.includes('no catalogue'));
       assert.strictEqual(await status(page), 'mekaview: no catalogue for the language "xx" ' +
-                         '(MEKAVIEW_LANGUAGE); the menus and boxes stay in Traditional Chinese');
+                         '(MEKAVIEW_LANGUAGE); the menus and boxes stay in Traditional Chinese ' +
+                         '(catalogues: en)');
       await expectTexts(page, own);
     })],
 ]);

@@ -1,7 +1,10 @@
 // The Linux port's catalogues: the installed .mo files, read through
 // glibc's gettext.
+#include <dirent.h>
 #include <libintl.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -51,4 +54,25 @@ bool readCatalogue(const std::string& language, const std::string& folder,
         unsetenv("LANGUAGE");
     std::setlocale(LC_MESSAGES, localeBefore.c_str());
     return found;
+}
+
+// Each FOLDER/LANGUAGE/LC_MESSAGES/mekaview.mo, as gettext looks for it;
+// the folder may be the system's, with other programs' languages too.
+std::vector<std::string> catalogueLanguages(const std::string& folder)
+{
+    std::vector<std::string> languages;
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return languages;
+    while (const dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        struct stat file;
+        if (name[0] != '.' &&
+            stat((folder + "/" + name + "/LC_MESSAGES/" + domain + ".mo").c_str(), &file) == 0 &&
+            S_ISREG(file.st_mode))
+            languages.push_back(name);
+    }
+    closedir(dir);
+    std::sort(languages.begin(), languages.end());
+    return languages;
 }
