@@ -77,8 +77,8 @@ void useLanguage(const std::string& asked, const char* source, const std::string
             there += (there.empty() ? "" : ", ") + language;
         warn("no catalogue for the language \"%s\" (%s); the menus and boxes stay in "
              "Traditional Chinese (%s%s)",
-             asked.c_str(), source, there.empty() ? "there is no catalogue" : "catalogues: ",
-             there.c_str());
+             asked.c_str(), source,
+             there.empty() ? "there is no catalogue" : "catalogues: ", there.c_str());
         return;
     }
     std::string tag = catalogueHeaderField(header, "Language");

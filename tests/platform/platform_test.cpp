@@ -160,8 +160,8 @@ TEST(Catalogue, TheLanguagesAreThoseWithTheProgramsOwnCatalogue)
     };
     make("pt_BR", "mekaview.mo", false);
     make("en", "mekaview.mo", false);
-    make("fr", "coreutils.mo", false);      // another program's
-    make("de", "mekaview.mo", true);        // not a file
+    make("fr", "coreutils.mo", false);  // another program's
+    make("de", "mekaview.mo", true);    // not a file
     ASSERT_EQ(mkdir((root + "/ja").c_str(), 0755), 0);  // no LC_MESSAGES
     EXPECT_EQ(catalogueLanguages(root), (std::vector<std::string>{"en", "pt_BR"}));
     EXPECT_EQ(catalogueLanguages(root + "/missing"), std::vector<std::string>{});
