@@ -65,7 +65,7 @@ void onMainMenu(int value)
     }
 }
 
-// 爽啦模式: the console pass word, then the dance.
+// 爽啦模式: the console password, then the dance.
 static void startSquatDance()
 {
     // Echo goes off before the box, so a word typed while it is up does

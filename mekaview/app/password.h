@@ -1,4 +1,4 @@
-// The pass word typed at the console to unlock the squat dance.
+// The password typed at the console to unlock the squat dance.
 #pragma once
 
 #include <cstdio>

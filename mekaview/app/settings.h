@@ -1,4 +1,4 @@
-// mekaview's one setting: squatPassword, the pass word of the squat dance,
+// mekaview's one setting: squatPassword, the password of the squat dance,
 // taken from the environment variable MEKAVIEW_SQUAT_PASSWORD.
 #pragma once
 
@@ -17,5 +17,5 @@ const char* squatPasswordProblem(const char* value);
 // (if asked for) is that line's text, without the program's name.
 bool loadSettings(std::string* line = nullptr);
 
-// The pass word in force (the default until loadSettings has run).
+// The password in force (the default until loadSettings has run).
 const char* squatPassword();

@@ -1,4 +1,4 @@
-// The console under the pass word prompt: reading bytes and turning echo
+// The console under the password prompt: reading bytes and turning echo
 // off, in the platform's own file. The rules of the word itself are the
 // same everywhere (password.cpp).
 #pragma once
@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 
-// From the moment the pass word is asked for until consoleEnd(): where fd
+// From the moment the password is asked for until consoleEnd(): where fd
 // is a terminal or console, echo goes off and stays off, also across a
 // stop and continue, and it comes back on every way out, a signal, a
 // Ctrl+C or the end of the program included. Where it is a pipe or a file,

@@ -449,7 +449,7 @@ TEST(ModeMenu, VehicleFormRefusesTheOtherModes)
         EXPECT_EQ(boxes()[0].text, "請先變回機械人");
         EXPECT_TRUE(sameRecord(before, robot));
         EXPECT_EQ(installedIdleStep(), flashStep);
-        EXPECT_EQ(feed.unread(), "vimpo\n");  // no pass word asked
+        EXPECT_EQ(feed.unread(), "vimpo\n");  // no password asked
     }
     resetApp();
 }
@@ -470,7 +470,7 @@ TEST(ModeMenu, RestEntryFromVehicleFormBringsTheRobotBack)
     resetApp();
 }
 
-// ---- the squat dance behind the pass word ----
+// ---- the squat dance behind the password ----
 
 struct SquatCase {
     const char* input;

@@ -1,4 +1,4 @@
-// The pass word moment on a real terminal, with the test as the shell: the
+// The password moment on a real terminal, with the test as the shell: the
 // program (prompt_child, which runs 爽啦模式 with the real window and
 // console) is started on a pseudo-terminal of the test's own, in a process
 // group of its own, in the foreground or the background (or in a session

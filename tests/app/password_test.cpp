@@ -1,4 +1,4 @@
-// The console pass word: words fed through a pipe, read errors, the prompt,
+// The console password: words fed through a pipe, read errors, the prompt,
 // and the setting against what is typed (the table the page is tested
 // with too), and the word dialog's line where standard input brings
 // nothing typed. The real terminal: password_terminal_test.cpp; GTK's real

@@ -1,4 +1,4 @@
-// The pass word moment as 爽啦模式 runs it, with the real window and the
+// The password moment as 爽啦模式 runs it, with the real window and the
 // real console, for password_terminal_test.cpp, which starts this program
 // on a terminal of its own. Each box's text goes out on descriptor 3 as
 // one line, and the box stays up until one byte comes back there. Exits

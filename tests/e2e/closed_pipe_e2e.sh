@@ -7,7 +7,7 @@
 #       no texture files, so start-up writes warnings to the dead stderr:
 #       the window opens and the program goes on answering keys
 #   closed_pipe_e2e.sh path/to/mekaview stdout gtk|glut
-#       爽啦模式 writes its prompt to the dead stdout: the pass word is
+#       爽啦模式 writes its prompt to the dead stdout: the password is
 #       still read from stdin and the squat dance starts. The menu is
 #       GTK's, or freeglut's in the build without GTK (which is where the
 #       case bites: GLib ignores SIGPIPE once it has made a socket).
@@ -58,7 +58,7 @@ stderr)
   still_running "after the keys"
   ;;
 stdout)
-  step "start mekaview, stdout the dead pipe, the pass word on stdin"
+  step "start mekaview, stdout the dead pipe, the password on stdin"
   echo vimpo >"$work/in"
   (cd "$work" && exec env --default-signal=PIPE MEKAVIEW_SQUAT_PASSWORD=vimpo \
       "$APP" <"$work/in" >&$dead 2>"$work/err") &
@@ -79,10 +79,10 @@ stdout)
     dismiss_box
   fi
 
-  step "the prompt goes nowhere, the pass word is read and the dance starts"
+  step "the prompt goes nowhere, the password is read and the dance starts"
   wait_for 10 frames_change || { still_running "at the prompt"; fail "the robot does not dance"; }
-  box_up && fail "a box came up (錯誤密碼?) after the pass word"
-  grep -qF 錯誤密碼 "$work/err" && fail "錯誤密碼 after the pass word"
+  box_up && fail "a box came up (錯誤密碼?) after the password"
+  grep -qF 錯誤密碼 "$work/err" && fail "錯誤密碼 after the password"
   still_running "after the prompt"
   ;;
 *)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The build without GTK: boxes on stderr, freeglut's own menus, and the
-# pass word read from standard input whatever it is.
+# password read from standard input whatever it is.
 . "$(dirname "$0")/e2e_lib.sh"
 
 step "start mekaview"

@@ -3,7 +3,7 @@
 # openbox (tools/with-openbox.sh): after the box 請輸入密碼 the word is
 # asked in a GTK dialog, kept above the window, and read as a console's
 # line. The right word and Return start the dance; Cancel, and a word one
-# byte too long for the pass word, give 錯誤密碼. The program runs on a
+# byte too long for the password, give 錯誤密碼. The program runs on a
 # terminal of its own (script), which it never touches: its settings stay
 # as found and nothing is written there.
 . "$(dirname "$0")/desktop_lib.sh"
@@ -82,7 +82,7 @@ wait_for 10 frames_change || fail "the window does not change after the right wo
 box_up && fail "a box came up after the right word"
 close_and_check vimpo
 
-step "an 11-byte pass word: its 12-byte extension gives 錯誤密碼, the word itself dances"
+step "an 11-byte password: its 12-byte extension gives 錯誤密碼, the word itself dances"
 export MEKAVIEW_SQUAT_PASSWORD=Open-11char
 start_on_terminal
 rest=$(shot)

@@ -1,9 +1,9 @@
-// libFuzzer harness for the console pass word reader: any bytes on the
+// libFuzzer harness for the console password reader: any bytes on the
 // input, read word after word into a heap buffer of exactly 12 bytes (so
 // AddressSanitizer sees any write past it), give what a plain reading of
 // "skip white space, take up to the next white space" gives (white space as
 // isWhiteSpace has it, which the reader's table tests pin), and the pass
-// word check accepts a word exactly when it is the whole pass word. The
+// word check accepts a word exactly when it is the whole password. The
 // input taken as a squatPassword setting is accepted by the setting check
 // exactly when typing it at the prompt would unlock the dance.
 #include <cstdint>
@@ -112,7 +112,7 @@ void checkPassword(const std::uint8_t* data, std::size_t size)
 
     struct Candidate {
         std::string expected;
-        bool usable;  // the candidate is a pass word that could be set
+        bool usable;  // the candidate is a password that could be set
     };
     // The word itself, and the near misses a careless reader would accept:
     // its first 11 bytes, one byte more or less, one byte changed.

@@ -313,7 +313,7 @@ struct Storm {
         return unlisted[pick(sizeof unlisted / sizeof unlisted[0])];
     }
 
-    // Words for the prompt: the pass word (alone or after white space),
+    // Words for the prompt: the password (alone or after white space),
     // near misses, long words, binary bytes, a word split across reads.
     std::string consoleWord()
     {
@@ -356,7 +356,7 @@ struct Storm {
 
     // ---- one event of each kind ----
 
-    // Entry 3 may ask for the pass word: the pipe holds words for it, or
+    // Entry 3 may ask for the password: the pipe holds words for it, or
     // now and then standard input is /dev/null, at its end at once.
     void modeMenu(int value)
     {

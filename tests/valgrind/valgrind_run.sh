@@ -113,7 +113,7 @@ keys() {
   done
 }
 
-# The pass word arrives on a FIFO held open here, as typed on a console.
+# The password arrives on a FIFO held open here, as typed on a console.
 mkfifo "$work/in"
 exec 3<>"$work/in"
 cp "$(dirname "$app")"/*.raw "$work"/ 2>/dev/null  # the textures, where drawn
@@ -145,7 +145,7 @@ mode 2
 moving "walk"
 sleep 3
 
-step "爽啦模式 with the pass word"
+step "爽啦模式 with the password"
 mode 3
 dismiss_box
 wait_for $SLOW grep -q PASSWORD: "$work/out" || fail "no prompt"

@@ -3,7 +3,7 @@
 // WebGL: Gecko (Debian's firefox-esr through puppeteer-core over WebDriver
 // BiDi) and WebKit (WebKitWebDriver with MiniBrowser through
 // selenium-webdriver). In each: the frame probe's rest frame against the
-// Linux one, the menu at a right click, a key, and the pass word.
+// Linux one, the menu at a right click, a key, and the password.
 //   engines.test.js --engine gecko|webkit --native FRAME_PROBE --probe DIR
 //                   --page DIR --xvfb tools/with-xvfb.sh
 'use strict';
@@ -298,7 +298,7 @@ async function loadPage(b, url) {
         assert.ok(changed > 1000, `a changed ${changed} pixels`);
       }],
 
-      [`${opts.engine}: the pass word dialog takes the word and the dance starts`, async () => {
+      [`${opts.engine}: the password dialog takes the word and the dance starts`, async () => {
         await loadPage(b, site.url);
         await openMenu(b);
         const sub = await middleOf(b, '.mekaview-menu-item', '五花八門');

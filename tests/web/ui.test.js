@@ -1,7 +1,7 @@
 // The page as a person uses it, through real mouse and keyboard events in
 // headless chromium: the keys with no click, Tab, the menu from the
 // keyboard, the canvas's name, the menu at the pointer, the keyboard in
-// it, the walk under the open menu, the help box, the pass word, 離開程式
+// it, the walk under the open menu, the help box, the password, 離開程式
 // and the start again, armview's r and its reshape. Whether mekaview
 // animates is told by the frames it shows (it draws only on demand) and by
 // the canvas's pixels.
@@ -70,7 +70,7 @@ async function withPage(config, fn) {
   return lib.withSession(await start(config), fn);
 }
 
-// The pass word: the setting in config.js, the lines typed at the prompt
+// The password: the setting in config.js, the lines typed at the prompt
 // (null: Escape) and what comes of it, from the table the Linux program
 // is tested with (tests/support/squat_passwords.txt).
 const passwords = fs.readFileSync(path.join(__dirname, '../support/squat_passwords.txt'), 'utf8')
@@ -251,7 +251,7 @@ lib.runCases([
   })],
 
   ...passwords.map(([config, typed, result]) => [
-    `pass word ${JSON.stringify(config.squatPassword || null)}, typed ${JSON.stringify(typed)}: ` +
+    `password ${JSON.stringify(config.squatPassword || null)}, typed ${JSON.stringify(typed)}: ` +
     {dance: 'the dance', wrong: '錯誤密碼', refused: 'refused at start'}[result],
     () => withPage(config, async (page) => {
       if (result === 'refused') {

@@ -1,4 +1,4 @@
-// The console pass word on Windows: the table of words through a real
+// The console password on Windows: the table of words through a real
 // pipe (ReadFile, no text mode), the prompt, read errors, and a real
 // console with echo off while typing and its mode put back after.
 #include <gtest/gtest.h>

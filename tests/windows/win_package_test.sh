@@ -3,7 +3,7 @@
 # and the installer: both programs stripped console programs, each with
 # the icon named GLUT_ICON, a manifest and version information in English
 # and Traditional Chinese (read back with objdump and wrestool); the README
-# with the pass word, its setting and the console; the licence and the
+# with the password, its setting and the console; the licence and the
 # notices of the statically linked run-time.
 #   win_package_test.sh BUILD_DIR
 set -u
@@ -31,7 +31,7 @@ for exe in mekaview armview; do
   step "$exe.exe: a stripped console program, with the icon, the manifest and the version"
   x86_64-w64-mingw32-objdump -h "$file" | grep -q '\.debug' && fail "$exe.exe carries debug sections"
   x86_64-w64-mingw32-objdump -p "$file" >"$work/$exe.p"
-  # A console program: the pass word is typed in its console.
+  # A console program: the password is typed in its console.
   grep -q '^Subsystem.*(Windows CUI)' "$work/$exe.p" || fail "$exe.exe is not a console program"
   # The resource types: 14 the icon group (named GLUT_ICON), 16 the
   # version, 24 the manifest.
@@ -60,7 +60,7 @@ for exe in mekaview armview; do
   grep -q '作者群' "$work/$exe.040404B0" || fail "the Chinese block is not in Chinese"
 done
 
-step "README.txt: the pass word, its setting, the console, Chinese under Wine"
+step "README.txt: the password, its setting, the console, Chinese under Wine"
 readme=$work/files/README.txt
 for text in vimpo MEKAVIEW_SQUAT_PASSWORD console 主控台 Wine MIT CreateDC wine64; do
   grep -q "$text" "$readme" || fail "README.txt does not mention $text"

@@ -1,4 +1,4 @@
-// The pass word console on POSIX: read(2) byte by byte, and termios for
+// The password console on POSIX: read(2) byte by byte, and termios for
 // the echo, in the manner of a login prompt: the terminal is put back
 // (with what was typed and not read discarded) on every way out, a signal
 // re-sent with the action it had, and echo turned off again, the prompt

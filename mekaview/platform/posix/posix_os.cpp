@@ -59,7 +59,7 @@ std::string pathFromProgram(const char* relative)
 }
 
 // A standard stream closed by whoever started us would be taken by the next
-// file opened, the X connection, and the pass word prompt would then read
+// file opened, the X connection, and the password prompt would then read
 // and write the X protocol. Each closed one is opened on /dev/null first,
 // for reading only: a stream that was closed stays one that takes no
 // output, so that --help into a closed stdout is a write error, as it is

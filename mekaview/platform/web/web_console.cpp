@@ -1,4 +1,4 @@
-// The pass word console in the page: no one types at a console there, so
+// The password console in the page: no one types at a console there, so
 // every line is asked in the desktop's word dialog (web_desktop.cpp), as
 // the POSIX console asks where standard input brings nothing typed, when
 // the word is first read. What it gives is what a console gives: the bytes

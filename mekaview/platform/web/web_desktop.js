@@ -1,7 +1,7 @@
 // The page's menus, boxes and word dialog (web_desktop.cpp): the pop-up
 // menu tree as an HTML menu at the pointer (mekaMenu), with hover, clicks
 // and taps, the arrow keys, Return, Escape and type-ahead; a box as a modal
-// <dialog> with one OK button; the word dialog, which the pass word's
+// <dialog> with one OK button; the word dialog, which the password's
 // console asks (web_console.cpp), as a <dialog> with a hidden field. Menus
 // and boxes are placed in the part of the page the visitor sees, zoomed in
 // or not. The menu's opening and closing is told to the page as a

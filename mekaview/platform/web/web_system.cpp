@@ -18,7 +18,7 @@ double displayRefreshRate()
     return 0;
 }
 
-// The page's console is a dialog that the pass word read awaits itself
+// The page's console is a dialog that the password read awaits itself
 // (web_console.cpp): it never waits here.
 InputWait waitForInput(int, int)
 {

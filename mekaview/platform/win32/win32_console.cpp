@@ -1,4 +1,4 @@
-// The pass word console on Windows. A console is read with ReadConsoleW,
+// The password console on Windows. A console is read with ReadConsoleW,
 // echo off through SetConsoleMode, and its mode is put back on every way
 // out, Ctrl+C, closing the console and the end of the program included; a
 // pipe or a file is read with ReadFile, byte by byte, past the C library's

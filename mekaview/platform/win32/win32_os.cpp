@@ -78,7 +78,7 @@ std::string terminalText(const std::string& utf8)
 
 // Windows hands out handles, not the lowest free number, and the window
 // system talks through none of them: a missing standard handle cannot be
-// taken by anything else. The pass word read then fails (a wrong word) and
+// taken by anything else. The password read then fails (a wrong word) and
 // the prompt and warnings go nowhere, which is all there is to it.
 void openClosedStandardStreams() {}
 
