@@ -57,12 +57,13 @@ export WINDOW_MANAGER_LOG=$dir/mutter.log
 # mutter runs the command once Xwayland is up and ends with it, but gives
 # back only success or failure: the command's own status goes through a
 # file, and a second file says it began. mutter's chatter goes to a log,
-# the command's stderr stays ours.
+# the command's stderr stays ours: opened again to append, so a caller's
+# stderr that is a file keeps what it had.
 started_file=$dir/started status_file=$dir/status
 export WITH_MUTTER_STARTED=$started_file WITH_MUTTER_STATUS=$status_file
 export WITH_MUTTER_STDERR=/proc/$$/fd/2
 setsid dbus-run-session -- mutter --nested --wayland --wayland-display=wayland-test \
-  -- bash -c ': >"$WITH_MUTTER_STARTED"; exec 2>"$WITH_MUTTER_STDERR"; "$@"; echo $? >"$WITH_MUTTER_STATUS"' \
+  -- bash -c ': >"$WITH_MUTTER_STARTED"; exec 2>>"$WITH_MUTTER_STDERR"; "$@"; echo $? >"$WITH_MUTTER_STATUS"' \
   with-mutter-wayland "$@" 2>"$WINDOW_MANAGER_LOG" </dev/null &
 session=$!
 
