@@ -143,7 +143,7 @@ async function robotHeight(page) {
 // What of the page is out of view: the canvas and every control shown
 // (the page's buttons, Menu, the on-screen keys) are in it at once.
 const outOfView = (page) => page.evaluate(() => {
-  const shown = [...document.querySelectorAll('#mekaview, header button, header select, .bar button, .controls button')]
+  const shown = [...document.querySelectorAll('#mekaview, header button, header select, .bar button, #mekaview-controls button')]
     .filter((e) => e.getClientRects().length > 0);
   return shown.filter((e) => {
     const r = e.getBoundingClientRect();
@@ -351,5 +351,34 @@ lib.runCases(table.flatMap(([name, options, config, side]) => [
      await lib.browserFrames(page, 40);
      assert.ok(same(stopped, await canvas(page)), 'the held key went on after the menu');
      await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+   })],
+
+  ['armview\'s Gun button on a phone: a tap draws armview again, held it swings the gun on down, let go it stops',
+   () => onDevice(device('Pixel 7'), {}, async (page) => {
+     const armFrames = () => page.evaluate(() => window.mekaviewPage.armview.module.frames);
+     const arm = () => lib.readCanvas(page, '#armview');
+     const gun = page.locator('#armview-controls button[data-key="r"]');
+     await gun.scrollIntoViewIfNeeded();
+     const start = await arm();
+     let f = await armFrames();
+     await gun.tap();
+     await lib.waitFor(page, 'armview to draw after the tap',
+                       (g) => window.mekaviewPage.armview.module.frames > g, f);
+     await lib.browserFrames(page, 3);
+     const tapped = await arm();
+     const r = await gun.boundingBox();
+     const cdp = await page.context().newCDPSession(page);
+     f = await armFrames();
+     await cdp.send('Input.dispatchTouchEvent',
+                    {type: 'touchStart', touchPoints: [{x: r.x + r.width / 2, y: r.y + r.height / 2}]});
+     await lib.waitFor(page, 'the held Gun to repeat',
+                       (g) => window.mekaviewPage.armview.module.frames >= g, f + 30);
+     await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+     await lib.browserFrames(page, 5);
+     const held = await arm();
+     assert.ok(lib.differingPixels(tapped, held, 0.05).count > 50, 'held, the gun does not swing on');
+     assert.ok(lib.differingPixels(start, held, 0.05).count > 50, 'the gun did not move');
+     await lib.browserFrames(page, 20);
+     assert.ok(lib.differingPixels(held, await arm(), 0).count === 0, 'the gun swings on after it is let go');
    })],
 ]));

@@ -792,5 +792,6 @@
     document.body.appendChild(script);
   })();
   wireControls('mekaview');
+  wireControls('armview');
   showHint();
 })();
