@@ -47,8 +47,9 @@ bool readCatalogue(const std::string& language, const std::string&,
 std::vector<std::string> catalogueLanguages(const std::string&)
 {
     std::vector<std::string> languages;
-    for (std::size_t i = 0; i < builtinCatalogueCount; i++)
-        languages.push_back(builtinCatalogues[i].language);
-    std::sort(languages.begin(), languages.end());
+    for (std::size_t i = 0; i < builtinCatalogueCount; i++) {
+        std::string language = builtinCatalogues[i].language;
+        languages.insert(std::upper_bound(languages.begin(), languages.end(), language), language);
+    }
     return languages;
 }
