@@ -27,7 +27,7 @@ function inline(html, scripts) {
     const tag = new RegExp('<script src="' + quoted + '"([^>]*)></script>');
     if (!tag.test(html))
       throw new Error(`no <script src="${name}"> in the page`);
-    const text = scriptText(fs.readFileSync(file, 'utf8')).replace(/\s*$/, '');
+    const text = scriptText(fs.readFileSync(file, 'utf8')).trimEnd();
     html = html.replace(tag, (_, attributes) =>
       `<script${attributes}>\n${text}\n//# sourceURL=${name}\n</script>`);
   }
@@ -48,4 +48,4 @@ if (require.main === module) {
   }
 }
 
-module.exports = {inline, scriptText};
+module.exports = {inline};
